@@ -143,3 +143,21 @@ TEST_F(LifecycleTest, ChildTransformFollowsItsParent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, DelayedDestructionCountsGameTime) {
+    GameObject* go = world.CreateGameObject("effect");
+    engine::Ref<GameObject> ref(go);
+    world.Destroy(go, 0.5);
+    world.clock().SetTimeScale(0);
+    world.RunFrames(60);
+    EXPECT_TRUE(ref) << "no game time has passed";
+    world.clock().SetTimeScale(1);
+    world.RunFrames(29);
+    EXPECT_TRUE(ref);
+    world.RunFrames(2);
+    EXPECT_FALSE(ref);
+}
+
+}  // namespace

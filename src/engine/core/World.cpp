@@ -75,6 +75,26 @@ void World::Destroy(Object* object) {
     }
 }
 
+void World::Destroy(Object* object, double delaySeconds) {
+    if (!object) return;
+    timedDestroys_.push_back({Ref<Object>(object), clock_.time() + delaySeconds});
+}
+
+void World::RunTimedDestroys() {
+    std::vector<TimedDestroy> due;
+    for (auto it = timedDestroys_.begin(); it != timedDestroys_.end();) {
+        if (!it->target || clock_.time() >= it->at) {
+            due.push_back(*it);
+            it = timedDestroys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& d : due) {
+        if (d.target) Destroy(d.target.get());
+    }
+}
+
 void World::MarkDestroying(GameObject& object) {
     object.destroying_ = true;
     for (auto& c : object.components_) c->destroying_ = true;
@@ -199,6 +219,7 @@ void World::Frame(double unscaledDelta) {
     RunHooks(FramePhase::Render);
     routines_.ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
+    RunTimedDestroys();
     FlushDestroyed();
     routines_.DropOrphans();
     g_current = outer;

@@ -41,6 +41,8 @@ public:
     GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
     // Destroys a game object (with its children) or a component at the end of the frame.
     void Destroy(Object* object);
+    // Destroys after `delaySeconds` of game time.
+    void Destroy(Object* object, double delaySeconds);
     // Destroys at once; for scene unloading and teardown.
     void DestroyImmediate(GameObject* object);
 
@@ -108,6 +110,12 @@ private:
     std::unique_ptr<SceneLoader> scenes_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
+    struct TimedDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    void RunTimedDestroys();
     bool hasPendingDestroys_ = false;
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
@@ -116,5 +124,6 @@ private:
 
 // Shorthand for the current world, in the engine's usual shape.
 inline void Destroy(Object* object) { World::Current().Destroy(object); }
+inline void Destroy(Object* object, double delaySeconds) { World::Current().Destroy(object, delaySeconds); }
 
 }  // namespace engine
