@@ -36,7 +36,10 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     std::error_code ec;
     std::filesystem::path dir = path.parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".XXXXXX";
+    std::string tmpl = (dir / name).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         Log::Error("Cannot create a temporary file for '{0}': {1}", path.string(), std::strerror(errno));

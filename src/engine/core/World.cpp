@@ -1,0 +1,264 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/core/Component.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 5;
+
+template <class Fn>
+void Guard(const char* what, const Component& c, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("{0} of a component on '{1}' failed: {2}", what, c.gameObject().name, e.what());
+    }
+}
+}  // namespace
+
+World::World()
+    : previous_(g_current),
+      routines_(clock_),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      input_(std::make_unique<Input>()),
+      scenes_(std::make_unique<SceneLoader>(*this)) {
+    g_current = this;
+}
+
+World::~World() {
+    World* outer = g_current;
+    g_current = this;
+    for (auto& o : objects_) MarkDestroying(*o);
+    for (auto& o : objects_) TearDown(*o);
+    objects_.clear();
+    scenes_.reset();
+    physics_.reset();
+    g_current = (outer == this) ? previous_ : outer;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("No engine world exists");
+    return *g_current;
+}
+
+World* World::TryCurrent() { return g_current; }
+
+GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = objects_.back().get();
+    if (parent) object->SetParent(parent, false);
+    return object;
+}
+
+void World::Destroy(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroying_) return;
+        MarkDestroying(*go);
+        hasPendingDestroys_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->destroying_) return;
+        c->destroying_ = true;
+        pendingComponentDestroys_.emplace_back(c);
+        hasPendingDestroys_ = true;
+    }
+}
+
+void World::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    for (auto& c : object.components_) c->destroying_ = true;
+    for (GameObject* child : object.children_) MarkDestroying(*child);
+}
+
+void World::TearDown(GameObject& object) {
+    for (auto& c : object.components_) {
+        routines_.StopAll(*c);
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            Guard("OnDisable", *c, [&] { c->OnDisable(); });
+        }
+    }
+    for (auto& c : object.components_) {
+        if (c->awoken_) Guard("OnDestroy", *c, [&] { c->OnDestroy(); });
+    }
+}
+
+void World::Erase(GameObject* object) {
+    GameObject* parent = object->parent_;
+    if (parent && !parent->destroying_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    }
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    MarkDestroying(*object);
+    hasPendingDestroys_ = true;
+    FlushDestroyed();
+}
+
+void World::FlushDestroyed() {
+    // OnDestroy may destroy more; go on until nothing is left.
+    while (hasPendingDestroys_) {
+        hasPendingDestroys_ = false;
+
+        std::vector<Ref<Component>> components;
+        components.swap(pendingComponentDestroys_);
+        for (auto& ref : components) {
+            Component* c = ref.get();
+            if (!c) continue;
+            GameObject& owner = c->gameObject();
+            routines_.StopAll(*c);
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                Guard("OnDisable", *c, [&] { c->OnDisable(); });
+            }
+            if (c->awoken_) Guard("OnDestroy", *c, [&] { c->OnDestroy(); });
+            if (owner.destroying_) continue;  // goes with its object below
+            auto& list = owner.components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+
+        std::vector<GameObject*> doomed;
+        for (auto& o : objects_) {
+            if (o->destroying_) doomed.push_back(o.get());
+        }
+        if (doomed.empty()) continue;
+        for (GameObject* o : doomed) TearDown(*o);
+        for (GameObject* o : doomed) Erase(o);
+        // Objects destroyed during this teardown are marked now but go in the next round.
+        std::unordered_set<GameObject*> gone(doomed.begin(), doomed.end());
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [&](const std::unique_ptr<GameObject>& o) { return gone.count(o.get()) > 0; }),
+                       objects_.end());
+    }
+}
+
+std::vector<Component*> World::SnapshotComponents() const {
+    std::vector<Component*> list;
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components_) list.push_back(c.get());
+    }
+    return list;
+}
+
+void World::StartPending() {
+    for (Component* c : SnapshotComponents()) {
+        if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Guard("Start", *c, [&] { c->Start(); });
+    }
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator_ += clock_.deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ + 1e-9 >= Clock::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator_ -= Clock::kFixedDeltaTime;
+        ++steps;
+        for (Component* c : SnapshotComponents()) {
+            if (c->started_ && c->isActiveAndEnabled()) Guard("FixedUpdate", *c, [&] { c->FixedUpdate(); });
+        }
+        physics_->Step(static_cast<float>(Clock::kFixedDeltaTime));
+        physics_->DeliverContacts();
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;  // a long stall is not caught up
+}
+
+void World::Frame(double unscaledDelta) {
+    World* outer = g_current;
+    g_current = this;
+    clock_.BeginFrame(unscaledDelta);
+    RunHooks(FramePhase::FrameStart);
+    input_->BeginFrame();
+    scenes_->Advance();
+    StartPending();
+    RunFixedSteps();
+    RunHooks(FramePhase::BeforeUpdate);
+    for (Component* c : SnapshotComponents()) {
+        if (c->started_ && c->isActiveAndEnabled()) Guard("Update", *c, [&] { c->Update(); });
+    }
+    routines_.ResumeFrame();
+    for (Component* c : SnapshotComponents()) {
+        if (c->started_ && c->isActiveAndEnabled()) Guard("LateUpdate", *c, [&] { c->LateUpdate(); });
+    }
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Render);
+    routines_.ResumeEndOfFrame();
+    RunHooks(FramePhase::EndOfFrame);
+    FlushDestroyed();
+    routines_.DropOrphans();
+    g_current = outer;
+}
+
+void World::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame(Clock::kFixedDeltaTime);
+}
+
+int World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void World::RemoveFrameHook(int id) {
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+                 hooks_.end());
+}
+
+void World::RunHooks(FramePhase phase) {
+    std::vector<Hook> current = hooks_;  // a hook may add or remove hooks
+    for (const auto& h : current) {
+        if (h.phase != phase) continue;
+        try {
+            h.fn();
+        } catch (const std::exception& e) {
+            Log::Error("A frame hook failed: {0}", e.what());
+        }
+    }
+}
+
+std::vector<GameObject*> World::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& o : objects_) {
+        if (!o->parent_ && !o->destroying_) roots.push_back(o.get());
+    }
+    return roots;
+}
+
+GameObject* World::Find(const std::string& name) const {
+    for (const auto& o : objects_) {
+        if (!o->destroying_ && o->activeInHierarchy() && o->name == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects_) {
+        if (!o->destroying_ && o->activeInHierarchy() && o->tag == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (!o->destroying_ && o->activeInHierarchy() && o->tag == tag) found.push_back(o.get());
+    }
+    return found;
+}
+
+}  // namespace engine

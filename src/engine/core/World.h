@@ -1,0 +1,120 @@
+#pragma once
+// The world: every game object, the clock, routines, physics, input and scene loading, and the
+// frame loop that drives them. One world is current at a time; code without a world at hand
+// reaches it through World::Current().
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/time/Clock.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Input;
+class SceneLoader;
+
+// Points in a frame where outside systems (backends, tweens, messages, rendering) hook in.
+enum class FramePhase {
+    FrameStart,   // before input and anything else: queued messages are delivered here
+    BeforeUpdate, // after physics, before Update: pointer events
+    LateUpdate,   // after LateUpdate: tweens, layout
+    Render,       // drawing
+    EndOfFrame,   // after end-of-frame routines, before destruction
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The most recently created world that still exists.
+    static World& Current();
+    static World* TryCurrent();
+
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    // Destroys a game object (with its children) or a component at the end of the frame.
+    void Destroy(Object* object);
+    // Destroys at once; for scene unloading and teardown.
+    void DestroyImmediate(GameObject* object);
+
+    // Runs one frame that lasted `unscaledDelta` seconds of real time.
+    void Frame(double unscaledDelta);
+    // Runs `count` frames of 1/60 s.
+    void RunFrames(int count);
+
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    Clock& clock() { return clock_; }
+    RoutineScheduler& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+    Input& input() { return *input_; }
+    SceneLoader& scenes() { return *scenes_; }
+
+    // Every live game object in creation order (children included).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> RootObjects() const;
+    GameObject* Find(const std::string& name) const;           // active objects only
+    GameObject* FindWithTag(const std::string& tag) const;     // active objects only
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_) {
+            if (o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_) {
+            if (o->destroying_ || (!includeInactive && !o->activeInHierarchy())) continue;
+            for (T* t : o->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+
+private:
+    friend class GameObject;
+
+    std::vector<Component*> SnapshotComponents() const;
+    void StartPending();
+    void RunFixedSteps();
+    void RunHooks(FramePhase phase);
+    void FlushDestroyed();
+    void MarkDestroying(GameObject& object);
+    void TearDown(GameObject& object);
+    void Erase(GameObject* object);
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+
+    World* previous_;
+    Clock clock_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<SceneLoader> scenes_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
+    bool hasPendingDestroys_ = false;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    double fixedAccumulator_ = 0.0;
+};
+
+// Shorthand for the current world, in the engine's usual shape.
+inline void Destroy(Object* object) { World::Current().Destroy(object); }
+
+}  // namespace engine

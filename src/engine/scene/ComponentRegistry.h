@@ -1,0 +1,99 @@
+#pragma once
+// Maps component type names to factories and binds their fields by name, so that scenes and
+// prefabs written as JSON can make components:
+//
+//   ComponentRegistry::Register<Ball>("Ball", [](FieldBinder<Ball>& b) {
+//       b.Field("speed", &Ball::speed).Field("target", &Ball::target);
+//   });
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/scene/FieldValue.h"
+
+namespace engine {
+
+template <class T>
+class FieldBinder {
+public:
+    using Setter = std::function<bool(T&, const nlohmann::json&, const RefResolver&)>;
+
+    template <class F>
+    FieldBinder& Field(const std::string& name, F T::*member) {
+        fields_.push_back({name, [member](T& c, const nlohmann::json& j, const RefResolver& refs) {
+                               return field::Read(j, c.*member, refs);
+                           }});
+        return *this;
+    }
+
+    struct Entry {
+        std::string name;
+        Setter set;
+    };
+    const std::vector<Entry>& fields() const { return fields_; }
+
+private:
+    std::vector<Entry> fields_;
+};
+
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+    // Sets the named fields of `component` from `fields`; false when any failed (each is logged).
+    using Binder = std::function<bool(Component&, const nlohmann::json& fields, const RefResolver&)>;
+
+    template <class T>
+    static void Register(const std::string& typeName, std::function<void(FieldBinder<T>&)> bind = {}) {
+        FieldBinder<T> binder;
+        if (bind) bind(binder);
+        auto fields = binder.fields();
+        std::string name = typeName;
+        Add(typeName, [] { return std::make_unique<T>(); },
+            [fields, name](Component& c, const nlohmann::json& values, const RefResolver& refs) {
+                return ApplyFields<T>(static_cast<T&>(c), fields, name, values, refs);
+            });
+    }
+
+    static bool Has(const std::string& typeName);
+    static std::unique_ptr<Component> Create(const std::string& typeName);
+    static bool Bind(const std::string& typeName, Component& component, const nlohmann::json& fields,
+                     const RefResolver& refs);
+
+private:
+    struct Type {
+        Factory create;
+        Binder bind;
+    };
+    static void Add(const std::string& typeName, Factory create, Binder bind);
+    static void ReportField(const std::string& typeName, const std::string& field, const char* problem);
+
+    template <class T>
+    static bool ApplyFields(T& c, const std::vector<typename FieldBinder<T>::Entry>& fields, const std::string& typeName,
+                            const nlohmann::json& values, const RefResolver& refs) {
+        bool ok = true;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            if (it.key() == "type" || it.key() == "enabled") continue;
+            const typename FieldBinder<T>::Entry* entry = nullptr;
+            for (const auto& f : fields) {
+                if (f.name == it.key()) entry = &f;
+            }
+            if (!entry) {
+                ReportField(typeName, it.key(), "is not a field");
+                ok = false;
+            } else if (!entry->set(c, it.value(), refs)) {
+                ReportField(typeName, it.key(), "has a value of the wrong kind");
+                ok = false;
+            }
+        }
+        return ok;
+    }
+
+    static std::map<std::string, Type>& Types();
+};
+
+}  // namespace engine

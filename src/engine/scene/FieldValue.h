@@ -1,0 +1,77 @@
+#pragma once
+// Reading one component field from its JSON form: numbers, strings, booleans, enums (as numbers),
+// vectors ([x, y] or [x, y, z]), colours ("#RRGGBB[AA]" or [r, g, b, a]), lists of any of these,
+// and references to objects or components ({"ref": "objectId"}).
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+// Finds the objects of the scene or prefab being built by their ids.
+class RefResolver {
+public:
+    virtual ~RefResolver() = default;
+    virtual GameObject* Find(const std::string& id) const = 0;
+};
+
+// For descriptions that may hold no references.
+class NoRefs : public RefResolver {
+public:
+    GameObject* Find(const std::string&) const override { return nullptr; }
+};
+
+namespace field {
+
+bool Read(const nlohmann::json& j, bool& out, const RefResolver&);
+bool Read(const nlohmann::json& j, std::string& out, const RefResolver&);
+bool Read(const nlohmann::json& j, Vec2& out, const RefResolver&);
+bool Read(const nlohmann::json& j, Vec3& out, const RefResolver&);
+bool Read(const nlohmann::json& j, Color& out, const RefResolver&);
+bool Read(const nlohmann::json& j, Ref<GameObject>& out, const RefResolver& refs);
+
+template <class T>
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+bool Read(const nlohmann::json& j, T& out, const RefResolver&) {
+    if (!j.is_number()) return false;
+    out = j.get<T>();
+    return true;
+}
+
+template <class T>
+    requires std::is_enum_v<T>
+bool Read(const nlohmann::json& j, T& out, const RefResolver&) {
+    if (!j.is_number_integer()) return false;
+    out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+    return true;
+}
+
+template <class C>
+    requires(std::is_base_of_v<Object, C> && !std::is_same_v<C, GameObject>)
+bool Read(const nlohmann::json& j, Ref<C>& out, const RefResolver& refs) {
+    Ref<GameObject> object;
+    if (!Read(j, object, refs)) return false;
+    out = object ? object->GetComponent<C>() : nullptr;
+    return !object || out;
+}
+
+template <class T>
+bool Read(const nlohmann::json& j, std::vector<T>& out, const RefResolver& refs) {
+    if (!j.is_array()) return false;
+    std::vector<T> values(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!Read(j[i], values[i], refs)) return false;
+    }
+    out = std::move(values);
+    return true;
+}
+
+}  // namespace field
+}  // namespace engine

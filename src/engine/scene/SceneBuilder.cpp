@@ -1,0 +1,112 @@
+#include "engine/scene/SceneBuilder.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+constexpr int kMaxPrefabDepth = 16;
+}
+
+GameObject* SceneBuilder::Build(const json& description, GameObject* parent) {
+    if (!description.is_object()) {
+        Log::Error("An object description must be a JSON object");
+        ok_ = false;
+        return nullptr;
+    }
+    if (description.contains("prefab")) return BuildPrefabInstance(description, parent);
+
+    GameObject* object = world_.CreateGameObject(description.value("name", std::string("GameObject")), parent);
+    object->source = std::make_shared<const json>(description);
+    ApplyObjectFields(*object, description);
+    built_.emplace_back(object);
+
+    for (const json& c : description.value("components", json::array())) {
+        std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
+        auto component = ComponentRegistry::Create(type);
+        if (!component) {
+            Log::Error("Unknown component type '{0}' on '{1}'", type, object->name);
+            ok_ = false;
+            continue;
+        }
+        component->SetEnabled(c.value("enabled", true));
+        Component* attached = object->Attach(std::move(component), false);
+        pending_.push_back({Ref<Component>(attached), type, c});
+    }
+    for (const json& child : description.value("children", json::array())) Build(child, object);
+    return object;
+}
+
+GameObject* SceneBuilder::BuildPrefabInstance(const json& description, GameObject* parent) {
+    std::string path = description.value("prefab", std::string());
+    if (prefabDepth_ >= kMaxPrefabDepth) {
+        Log::Error("Prefab '{0}' nests too deeply", path);
+        ok_ = false;
+        return nullptr;
+    }
+    auto text = Resources::LoadText(path);
+    json prefab = text ? json::parse(*text, nullptr, false) : json();
+    if (!prefab.is_object()) {
+        Log::Error("Prefab '{0}' cannot be read", path);
+        ok_ = false;
+        return nullptr;
+    }
+    // Ids inside a prefab are its own: resolve them in a builder of its own, then wake with ours.
+    SceneBuilder inner(world_);
+    inner.prefabDepth_ = prefabDepth_ + 1;
+    GameObject* object = inner.Build(prefab, parent);
+    if (!object) {
+        ok_ = false;
+        return nullptr;
+    }
+    ApplyObjectFields(*object, description);
+    if (!inner.Finish()) ok_ = false;
+    if (description.contains("id") && description["id"].is_string()) ids_[description["id"].get<std::string>()] = object;
+    return object;
+}
+
+void SceneBuilder::ApplyObjectFields(GameObject& object, const json& d) {
+    NoRefs none;
+    if (d.contains("id") && d["id"].is_string()) ids_[d["id"].get<std::string>()] = &object;
+    if (d.contains("name") && d["name"].is_string()) object.name = d["name"].get<std::string>();
+    if (d.contains("tag") && d["tag"].is_string()) object.tag = d["tag"].get<std::string>();
+    if (d.contains("layer") && d["layer"].is_number_integer()) object.layer = d["layer"].get<int>();
+    if (d.contains("persistent") && d["persistent"].is_boolean()) object.SetPersistent(d["persistent"].get<bool>());
+    Vec3 v;
+    if (d.contains("position") && field::Read(d["position"], v, none)) object.transform().SetLocalPosition(v);
+    if (d.contains("scale") && field::Read(d["scale"], v, none)) {
+        if (d["scale"].size() == 2) v.z = 1.0f;
+        object.transform().SetLocalScale(v);
+    }
+    if (d.contains("rotation") && d["rotation"].is_number()) object.transform().SetLocalRotation(d["rotation"].get<float>());
+    if (d.contains("active") && d["active"].is_boolean()) object.SetActive(d["active"].get<bool>());
+}
+
+bool SceneBuilder::Finish() {
+    for (auto& p : pending_) {
+        if (!p.component) continue;
+        if (!ComponentRegistry::Bind(p.type, *p.component, p.fields, *this)) {
+            Log::Error("Component {0} on '{1}' was not fully set up", p.type, p.component->gameObject().name);
+            ok_ = false;
+        }
+    }
+    pending_.clear();
+    for (auto& object : built_) {
+        if (object) object->WakeComponents();
+    }
+    built_.clear();
+    return ok_;
+}
+
+GameObject* SceneBuilder::Find(const std::string& id) const {
+    auto it = ids_.find(id);
+    return it == ids_.end() ? nullptr : it->second;
+}
+
+}  // namespace engine
