@@ -10,6 +10,11 @@ AppEventDispatcher::~AppEventDispatcher() {
 
 void AppEventDispatcher::RemoveAllListeners() { eventListeners_.clear(); }
 
+size_t AppEventDispatcher::ListenerCount(AppEventType type) const {
+    auto found = eventListeners_.find(type);
+    return found == eventListeners_.end() ? 0 : found->second->Size();
+}
+
 void AppEventDispatcher::DispatchEvent(AppEvent<>& evt) {
     auto found = eventListeners_.find(evt.Type);
     if (found == eventListeners_.end()) return;

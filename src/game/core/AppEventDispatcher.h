@@ -58,11 +58,14 @@ public:
     void Dispose();
     bool IsDisposed() const { return disposed_; }
 
+    // How many subscriptions `type` holds, duplicates counted.
+    size_t ListenerCount(AppEventType type) const;
+
 private:
     struct ListenerList {
         virtual ~ListenerList() = default;
         virtual std::type_index RecordType() const = 0;
-        virtual bool Empty() const = 0;
+        virtual size_t Size() const = 0;
         virtual void Deliver(AppEvent<>& evt) = 0;
         virtual void DropOwner(const engine::Object* owner) = 0;
     };
@@ -75,7 +78,7 @@ private:
         };
 
         std::type_index RecordType() const override { return typeid(TEvent); }
-        bool Empty() const override { return entries.empty(); }
+        size_t Size() const override { return entries.size(); }
 
         // Delivers to the entries as they stood when the raise began. Only the copy is touched
         // after the first call, since a handler may clear or replace this very list.
@@ -117,7 +120,7 @@ template <class TEvent>
 void AppEventDispatcher::AddEventListener(AppEventType type, AppEventListener<TEvent> listener) {
     if (disposed_) throw std::logic_error("AddEventListener on a disposed AppEventDispatcher");
     auto& slot = eventListeners_[type];
-    if (slot && !slot->Empty() && slot->RecordType() != typeid(TEvent)) {
+    if (slot && slot->Size() > 0 && slot->RecordType() != typeid(TEvent)) {
         throw AppEventTypeMismatch(fmt::format(
             "Listener of event kind {0} does not take the record class of the listeners it has", static_cast<int32_t>(type)));
     }
