@@ -48,8 +48,6 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::PropagateActive(bool nowActive) {
-    // Children whose own flag is off stay inactive either way.
-    if (!activeSelf_) return;
     std::vector<Component*> list;
     for (auto& c : components_) list.push_back(c.get());
     for (Component* c : list) {
@@ -64,7 +62,10 @@ void GameObject::PropagateActive(bool nowActive) {
         for (Component* c : list) world_.routines().StopAll(*c);
     }
     std::vector<GameObject*> kids = children_;
-    for (GameObject* child : kids) child->PropagateActive(nowActive);
+    for (GameObject* child : kids) {
+        // Children whose own flag is off stay inactive either way.
+        if (child->activeSelf_) child->PropagateActive(nowActive);
+    }
 }
 
 void GameObject::ActivateComponent(Component& c) {
@@ -123,7 +124,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform_.SetRotation(worldRot);
     }
     bool isActive = activeInHierarchy();
-    if (wasActive != isActive && activeSelf_) PropagateActive(isActive);
+    if (wasActive != isActive) PropagateActive(isActive);
 }
 
 GameObject* GameObject::FindChild(const std::string& childName) const {

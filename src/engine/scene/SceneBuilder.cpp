@@ -1,6 +1,7 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -77,6 +78,15 @@ void SceneBuilder::ApplyObjectFields(GameObject& object, const json& d) {
     if (d.contains("name") && d["name"].is_string()) object.name = d["name"].get<std::string>();
     if (d.contains("tag") && d["tag"].is_string()) object.tag = d["tag"].get<std::string>();
     if (d.contains("layer") && d["layer"].is_number_integer()) object.layer = d["layer"].get<int>();
+    if (d.contains("layer") && d["layer"].is_string()) {
+        int layer = Layers::NameToLayer(d["layer"].get<std::string>());
+        if (layer < 0) {
+            Log::Error("Unknown layer '{0}' on '{1}'", d["layer"].get<std::string>(), object.name);
+            ok_ = false;
+        } else {
+            object.layer = layer;
+        }
+    }
     if (d.contains("persistent") && d["persistent"].is_boolean()) object.SetPersistent(d["persistent"].get<bool>());
     Vec3 v;
     if (d.contains("position") && field::Read(d["position"], v, none)) object.transform().SetLocalPosition(v);

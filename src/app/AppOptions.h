@@ -1,0 +1,22 @@
+#pragma once
+// The game's command line.
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+namespace tamblin::app {
+
+struct AppOptions {
+    bool headless = false;
+    std::string scene;          // first scene; empty for the normal start-up
+    int frames = -1;            // headless: frames to run (required there)
+    std::string inputFile;      // input script to replay
+    std::string recordInputFile;
+    std::string dataDir;
+    std::string screenshot;     // PNG of the last frame
+    std::string window = "540x960";
+};
+
+void AddAppOptions(CLI::App& cli, AppOptions& options);
+
+}  // namespace tamblin::app
