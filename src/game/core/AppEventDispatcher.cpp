@@ -8,16 +8,16 @@ AppEventDispatcher::~AppEventDispatcher() {
     if (destroyObserver_ >= 0) engine::Object::RemoveDestroyObserver(destroyObserver_);
 }
 
-void AppEventDispatcher::RemoveAllListeners() { eventListeners_.clear(); }
+void AppEventDispatcher::RemoveAllListeners() { eventListeners.clear(); }
 
 size_t AppEventDispatcher::ListenerCount(AppEventType type) const {
-    auto found = eventListeners_.find(type);
-    return found == eventListeners_.end() ? 0 : found->second->Size();
+    auto found = eventListeners.find(type);
+    return found == eventListeners.end() ? 0 : found->second->Size();
 }
 
 void AppEventDispatcher::DispatchEvent(AppEvent<>& evt) {
-    auto found = eventListeners_.find(evt.Type);
-    if (found == eventListeners_.end()) return;
+    auto found = eventListeners.find(evt.Type);
+    if (found == eventListeners.end()) return;
     std::shared_ptr<ListenerList> list = found->second;
     list->Deliver(evt);
 }
@@ -28,11 +28,11 @@ void AppEventDispatcher::DispatchEvent(AppEventType type) {
 }
 
 void AppEventDispatcher::Dispose() {
-    if (disposed_) return;
-    eventListeners_.clear();
+    if (disposed) return;
+    eventListeners.clear();
     if (destroyObserver_ >= 0) engine::Object::RemoveDestroyObserver(destroyObserver_);
     destroyObserver_ = -1;
-    disposed_ = true;
+    disposed = true;
 }
 
 // Subscribers are expected to unsubscribe when they go, but one that forgets must not leave a
@@ -43,7 +43,7 @@ void AppEventDispatcher::WatchOwner(const engine::Object* owner) {
 }
 
 void AppEventDispatcher::OnObjectDestroyed(const engine::Object& object) {
-    for (auto& [type, list] : eventListeners_) list->DropOwner(&object);
+    for (auto& [type, list] : eventListeners) list->DropOwner(&object);
 }
 
 }  // namespace tamblin

@@ -56,7 +56,7 @@ public:
     void DispatchEventWith(AppEventType type, T1 first, T2 second);
 
     void Dispose();
-    bool IsDisposed() const { return disposed_; }
+    bool IsDisposed() const { return disposed; }
 
     // How many subscriptions `type` holds, duplicates counted.
     size_t ListenerCount(AppEventType type) const;
@@ -111,15 +111,15 @@ private:
     void OnObjectDestroyed(const engine::Object& object);
 
     // Shared so that a delivery keeps its list alive while handlers change the map.
-    std::map<AppEventType, std::shared_ptr<ListenerList>> eventListeners_;
-    bool disposed_ = false;
+    std::map<AppEventType, std::shared_ptr<ListenerList>> eventListeners;
+    bool disposed = false;
     int destroyObserver_ = -1;
 };
 
 template <class TEvent>
 void AppEventDispatcher::AddEventListener(AppEventType type, AppEventListener<TEvent> listener) {
-    if (disposed_) throw std::logic_error("AddEventListener on a disposed AppEventDispatcher");
-    auto& slot = eventListeners_[type];
+    if (disposed) throw std::logic_error("AddEventListener on a disposed AppEventDispatcher");
+    auto& slot = eventListeners[type];
     if (slot && slot->Size() > 0 && slot->RecordType() != typeid(TEvent)) {
         throw AppEventTypeMismatch(fmt::format(
             "Listener of event kind {0} does not take the record class of the listeners it has", static_cast<int32_t>(type)));
@@ -132,8 +132,8 @@ void AppEventDispatcher::AddEventListener(AppEventType type, AppEventListener<TE
 
 template <class TEvent>
 void AppEventDispatcher::RemoveEventListener(AppEventType type, const AppEventListener<TEvent>& listener) {
-    auto found = eventListeners_.find(type);
-    if (found == eventListeners_.end() || found->second->RecordType() != typeid(TEvent)) return;
+    auto found = eventListeners.find(type);
+    if (found == eventListeners.end() || found->second->RecordType() != typeid(TEvent)) return;
     auto& entries = static_cast<TypedList<TEvent>&>(*found->second).entries;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         if ((*it)->listener == listener) {
