@@ -1,0 +1,67 @@
+#pragma once
+// The kinds of event carried by the bus. The values are fixed: raisers, handlers and the
+// rewarded-video slot groups (18 to 49, four a slot) rely on them.
+
+#include <cstdint>
+
+namespace tamblin {
+
+enum class AppEventType : int32_t {
+    DialogOpened = 0,
+    DialogCleared = 1,
+    GoBack = 2,
+    Restart = 3,
+    UsingHint = 4,
+    GAME_OVER = 5,
+    GamePause = 6,
+    UploadVideoSuccess = 7,
+    LineLengthChanged = 8,
+    LineCountChanged = 9,
+    CoinCountChanged = 10,
+    AddCoinAnimEnded = 11,
+    ShowCoinWin = 12,
+    ShowCoinFail = 13,
+    StartRecord = 14,
+    DrawWhenNoInk = 15,
+    PaymentSuccess = 16,
+    PaymentFailed = 17,
+    WelBackVideoClosed = 18,
+    WelBackVideoRewarded = 19,
+    WelBackVideoLoaded = 20,
+    WelBackVideoClicked = 21,
+    DoubleVideoClosed = 22,
+    DoubleVideoRewarded = 23,
+    DoubleVideoLoaded = 24,
+    DoubleVideoClicked = 25,
+    HintVideoClosed = 26,
+    HintVideoRewarded = 27,
+    HintVideoLoaded = 28,
+    HintVideoClicked = 29,
+    ShopVideoClosed = 30,
+    ShopVideoRewarded = 31,
+    ShopVideoLoaded = 32,
+    ShopVideoClicked = 33,
+    ChallengeContinueClosed = 34,
+    ChallengeContinueRewarded = 35,
+    ChallengeContinueLoaded = 36,
+    ChallengeContinueClicked = 37,
+    ChallengeResultClosed = 38,
+    ChallengeResultRewarded = 39,
+    ChallengeResultLoaded = 40,
+    ChallengeResultClicked = 41,
+    GameContinueClosed = 42,
+    GameContinueRewarded = 43,
+    GameContinueLoaded = 44,
+    GameContinueClicked = 45,
+    WinPageLuckyClosed = 46,
+    WinPageLuckyRewarded = 47,
+    WinPageLuckyLoaded = 48,
+    WinPageLuckyClicked = 49,
+    ShopDialogClosed = 50,
+    GRAVITY_ZONE = 51,
+    SHOP_BUY_ANIM = 52,
+    WAKE_UP_BALL = 53,
+    CHALLENGE_COINS_CHANGED = 54,
+};
+
+}  // namespace tamblin
