@@ -1,0 +1,204 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <limits>
+
+#include "engine/files/DataPaths.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Values are typed by SQLite's storage class: INTEGER, REAL or TEXT. The column has no declared
+// type, so SQLite keeps each value as it was bound.
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)";
+
+std::optional<PlayerPrefs::Value> ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 v = sqlite3_column_int64(statement, column);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
+            return static_cast<int32_t>(v);
+        }
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
+        default: return std::nullopt;
+    }
+}
+
+bool LoadAll(sqlite3* db, std::map<std::string, PlayerPrefs::Value>& values) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr) != SQLITE_OK) return false;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (auto value = ColumnValue(statement, 1); key && value) values.emplace(key, std::move(*value));
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+// The open store: the database, and a copy of every value so reads need no query.
+struct Store {
+    sqlite3* db = nullptr;
+    std::filesystem::path dir;
+    bool opened = false;
+    std::map<std::string, PlayerPrefs::Value> values;
+};
+
+Store g_store;
+
+void LogFailure(const char* what) {
+    Log::Error("Preference store: {0} failed: {1}", what, g_store.db ? sqlite3_errmsg(g_store.db) : "no database");
+}
+
+bool Exec(const char* sql) {
+    if (sqlite3_exec(g_store.db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    LogFailure(sql);
+    return false;
+}
+
+void CommitAtExit() { PlayerPrefs::Close(); }
+
+// Opens the store of the current data directory. When it cannot be opened the values live in
+// memory only, and the failure is logged once.
+Store& Open() {
+    std::filesystem::path dir = DataPaths::PersistentDataPath();
+    if (g_store.opened && g_store.dir == dir) return g_store;
+    PlayerPrefs::Close();
+    static bool registered = false;
+    if (!registered) {
+        std::atexit(CommitAtExit);
+        registered = true;
+    }
+    g_store.opened = true;
+    g_store.dir = dir;
+    std::string path = (dir / PlayerPrefs::kFileName).string();
+    if (sqlite3_open_v2(path.c_str(), &g_store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+        sqlite3_busy_timeout(g_store.db, 2000) != SQLITE_OK || !Exec(kSchema) || !LoadAll(g_store.db, g_store.values)) {
+        LogFailure("opening");
+        sqlite3_close(g_store.db);
+        g_store.db = nullptr;
+    }
+    return g_store;
+}
+
+// Runs one parameterised change inside the store's open transaction.
+template <class Bind>
+void Change(const char* sql, Bind bind) {
+    Store& store = Open();
+    if (!store.db) return;
+    if (sqlite3_get_autocommit(store.db) && !Exec("BEGIN")) return;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(store.db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        bind(statement);
+        if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(sql);
+    } else {
+        LogFailure(sql);
+    }
+    sqlite3_finalize(statement);
+}
+
+void Put(const std::string& key, PlayerPrefs::Value value) {
+    constexpr const char* sql = "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)";
+    Change(sql, [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int(s, 2, *i);
+        if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(s, 2, *f);
+        if (const auto* t = std::get_if<std::string>(&value)) {
+            sqlite3_bind_text(s, 2, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+        }
+    });
+    g_store.values.insert_or_assign(key, std::move(value));
+}
+
+template <class T>
+const T* Find(const std::string& key) {
+    Store& store = Open();
+    auto it = store.values.find(key);
+    return it == store.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Open().values.contains(key); }
+
+int32_t PlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) {
+    const auto* v = Find<int32_t>(key);
+    return v ? *v : defaultValue;
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    const auto* v = Find<float>(key);
+    return v ? *v : defaultValue;
+}
+
+std::optional<std::string> PlayerPrefs::GetString(const std::string& key) {
+    const auto* v = Find<std::string>(key);
+    return v ? std::optional<std::string>(*v) : std::nullopt;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int32_t value) { Put(key, value); }
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, value); }
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Change("DELETE FROM prefs WHERE key = ?1", [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    });
+    g_store.values.erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    Change("DELETE FROM prefs", [](sqlite3_stmt*) {});
+    g_store.values.clear();
+}
+
+void PlayerPrefs::Save() {
+    Store& store = Open();
+    if (store.db && !sqlite3_get_autocommit(store.db)) Exec("COMMIT");
+}
+
+void PlayerPrefs::Close() {
+    if (g_store.db) {
+        if (!sqlite3_get_autocommit(g_store.db)) Exec("COMMIT");
+        sqlite3_close(g_store.db);
+    }
+    g_store = Store{};
+}
+
+std::optional<std::map<std::string, PlayerPrefs::Value>> PlayerPrefs::ReadAll(const std::filesystem::path& dir,
+                                                                                std::string& error) {
+    std::filesystem::path path = dir / kFileName;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "no preference store at '" + path.string() + "'";
+        return std::nullopt;
+    }
+    // Read-write when allowed, so that SQLite can roll back a commit cut short by a crash.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    }
+    std::map<std::string, Value> values;
+    if (rc != SQLITE_OK || sqlite3_busy_timeout(db, 2000) != SQLITE_OK || !LoadAll(db, values)) {
+        error = "cannot read the preference store '" + path.string() + "': " + (db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return std::nullopt;
+    }
+    sqlite3_close(db);
+    return values;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// File operations on full paths that never fail loudly: each catches its errors, logs one line
+// and reports false. Every file is replaced atomically, so a crash leaves the old or the new one.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tamblin {
+
+class FileUtil {
+public:
+    static void DeleteFile(const std::filesystem::path& path);
+    // Renames; across file systems copies and then removes the source. Only when both fail is the
+    // source deleted instead, so that a half-finished file is not left behind.
+    static void MoveFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destPath);
+    // Creates the parent directory when missing.
+    static bool SaveBin(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+    // `bytes` is emptied first; a missing file gives false without a message.
+    static bool LoadBin(const std::filesystem::path& path, std::vector<uint8_t>& bytes);
+    // UTF-8 text; a leading byte-order mark is dropped on reading.
+    static bool SaveString(const std::filesystem::path& path, const std::string& data);
+    static bool LoadString(const std::filesystem::path& path, std::string& data);
+};
+
+}  // namespace tamblin
