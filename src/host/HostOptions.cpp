@@ -1,0 +1,41 @@
+#include "host/HostOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace tamblin::host {
+
+namespace {
+
+void ParseSwitches(const std::vector<std::string>& values, HostOptions& options) {
+    for (const std::string& value : values) {
+        auto eq = value.find('=');
+        std::string state = eq == std::string::npos ? "" : value.substr(eq + 1);
+        if (eq == 0 || (state != "1" && state != "0")) {
+            throw CLI::ValidationError("--switch", "expected NAME=1 or NAME=0, got '" + value + "'");
+        }
+        options.switches[value.substr(0, eq)] = state == "1";
+    }
+}
+
+}  // namespace
+
+void AddHostOptions(CLI::App& app, HostOptions& options) {
+    app.add_option("--remote-config", options.remoteConfig, "Remote configuration document (JSON)")
+        ->check(CLI::ExistingFile);
+    app.add_option_function<std::vector<std::string>>(
+           "--switch", [&options](const std::vector<std::string>& v) { ParseSwitches(v, options); },
+           "Feature switch, NAME=1 or NAME=0 (inkLimit, difficulty)")
+        ->take_all()
+        ->allow_extra_args(false);
+    app.add_option("--launched-from", options.launchedFrom, "Start as if opened from a notification")
+        ->check(CLI::IsMember({"hint", "threestar", "loginreward", "challenge", "playagain"}));
+    app.add_option("--recommend-level", options.recommendLevel, "Level order named by the three-star notification")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--ad-frames", options.adFrames, "Frames the stand-in video runs before its reward")
+        ->check(CLI::PositiveNumber);
+    app.add_flag("--ad-skip", options.adSkip, "Close stand-in videos without reward");
+    app.add_option("--purchase", options.purchase, "Answer purchases without asking")
+        ->check(CLI::IsMember({"ok", "fail"}));
+}
+
+}  // namespace tamblin::host
