@@ -1,0 +1,32 @@
+#pragma once
+// One instance of a service per world (the frame's draw list, the tween runner, the pointer system),
+// made on first use and gone with its world.
+
+#include <map>
+#include <memory>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+// The instance lives in a map keyed by the world's address and is tied to a frame hook of that world:
+// the hook's closure is destroyed with the world, and its destructor drops the map entry, so a new
+// world at the same address starts fresh.
+template <class T>
+T& PerWorld(World& world) {
+    static std::map<World*, std::shared_ptr<T>> instances;
+    auto it = instances.find(&world);
+    if (it != instances.end()) return *it->second;
+
+    auto instance = std::make_shared<T>(world);
+    instances[&world] = instance;
+    struct Forget {
+        World* world;
+        ~Forget() { instances.erase(world); }
+    };
+    auto forget = std::make_shared<Forget>(Forget{&world});
+    world.AddFrameHook(FramePhase::EndOfFrame, [forget] {});
+    return *instance;
+}
+
+}  // namespace engine
