@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ public:
         events.push_back({category, action, label});
     }
     void LogMsg(const std::string& msg) override { logs.push_back(msg); }
-    std::string GetConfigString(bool) override {
+    std::optional<std::string> GetConfigString(bool) override {
         ++configReads;
+        if (configText.empty()) return std::nullopt;
         return configText;
     }
     bool GetSwitch(const std::string& name) override {

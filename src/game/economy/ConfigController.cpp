@@ -25,9 +25,9 @@ int ReadInt(const char* trigger, const char* member, int defaultValue) {
 
 std::optional<nlohmann::json> ConfigController::GetTrigger(const std::string& key) {
     if (!Reg::PlatformAPI) return std::nullopt;
-    std::string text = Reg::PlatformAPI->GetConfigString(false);
-    if (text.empty()) return std::nullopt;
-    std::optional<nlohmann::json> root = JsonUtil::Parse(text);
+    std::optional<std::string> text = Reg::PlatformAPI->GetConfigString(false);
+    if (!text || text->empty()) return std::nullopt;
+    std::optional<nlohmann::json> root = JsonUtil::Parse(*text);
     if (!root) return std::nullopt;
     const nlohmann::json* value = JsonUtil::Member(*root, key.c_str());
     if (!value) return std::nullopt;

@@ -5,7 +5,7 @@
 
 namespace tamblin {
 
-class DefaultAPI final : public IPlatformAPI {
+class DefaultAPI : public IPlatformAPI {
 public:
     void Initialize() override;
     int GetBuildNumber() override;
