@@ -79,6 +79,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
 
     void MaterialChanged();
 

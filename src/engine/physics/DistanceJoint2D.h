@@ -53,6 +53,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactTracker;
 
     void Changed();
 

@@ -96,6 +96,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class Collider2D;
 
     void ApplyMass();
     void ApplyDamping();
@@ -129,6 +130,8 @@ private:
     bool hasRotationTarget_ = false;
     float rotationTarget_ = 0.0f;  // degrees
     Vec2 lockedPosition_;          // for frozen axes
+    Vec2 writtenPosition_;         // the simulated pose last written to the transform
+    float writtenAngle_ = 0.0f;    // radians
 };
 
 namespace field {
