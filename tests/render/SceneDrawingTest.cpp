@@ -5,6 +5,7 @@
 #include "RenderFixture.h"
 #include "engine/log/Log.h"
 #include "engine/media/Textures.h"
+#include "engine/render/FrameDrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -53,7 +54,9 @@ TEST_F(HeadlessScene, SceneWithSpriteLineTextAndImageIsWrittenAsPng) {
     image->SetPixel(0, 0, {0x1E, 0x88, 0xE5, 255});
     image->SetPixel(1, 0, {0xFF, 0xD5, 0x4F, 255});
     image->Apply();
-    display->AddDrawSource([&](DrawList& list) {
+    // Widgets add their commands to the frame's draw list during the Render phase, like this.
+    world.AddFrameHook(FramePhase::Render, [&] {
+        DrawList& list = FrameDrawList(world);
         DrawCommand picture;
         picture.kind = DrawCommand::Kind::Image;
         picture.texture = image->key();

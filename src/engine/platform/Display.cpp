@@ -15,6 +15,7 @@
 #include "engine/platform/Backend_sdl2.h"
 #include "engine/platform/DrawListPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDrawList.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
@@ -68,34 +69,22 @@ Display::~Display() {
 
 void Display::Attach(World& world) {
     std::weak_ptr<Display*> self = self_;
-    world.AddFrameHook(FramePhase::Render, [self, &world] {
+    world.AddFrameHook(FramePhase::Paint, [self, &world] {
         if (auto display = self.lock(); display && *display) (*display)->Render(world);
     });
-}
-
-int Display::AddDrawSource(std::function<void(DrawList&)> source) {
-    int id = nextSourceId_++;
-    sources_.push_back({id, std::move(source)});
-    return id;
-}
-
-void Display::RemoveDrawSource(int id) {
-    std::erase_if(sources_, [id](const Source& s) { return s.id == id; });
 }
 
 void Display::PumpEvents(Input& input) { backend_->PumpEvents(input); }
 
 void Display::Render(World& world) {
-    list_.Clear();
-    WorldRenderer::Draw(world, list_);
-    // A source may remove itself while drawing; walk a copy.
-    std::vector<Source> sources = sources_;
-    for (const Source& s : sources) s.draw(list_);
+    worldList_.Clear();
+    WorldRenderer::Draw(world, worldList_);
     Camera* camera = Camera::main();
-    Draw(list_, camera ? camera->backgroundColor : Camera().backgroundColor);
+    Color background = camera ? camera->backgroundColor : Camera().backgroundColor;
+    painter_->Paint({&worldList_, &FrameDrawList(world)}, background, Screen::height());
 }
 
-void Display::Draw(const DrawList& list, Color background) { painter_->Paint(list, background, Screen::height()); }
+void Display::Draw(const DrawList& list, Color background) { painter_->Paint({&list}, background, Screen::height()); }
 
 void Display::Present() { backend_->Present(); }
 

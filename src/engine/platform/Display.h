@@ -3,7 +3,7 @@
 // opens one, attaches the world, and runs its loop:
 //
 //   auto display = engine::Display::Open({.headless = !engine::Display::CanOpenWindow()});
-//   display->Attach(world);                       // draws at every frame's Render phase
+//   display->Attach(world);                       // draws at every frame's Paint phase
 //   while (!display->quitRequested()) {
 //       display->PumpEvents(world.input());
 //       world.Frame(dt);
@@ -11,14 +11,13 @@
 //   }
 //   display->SaveScreenshot("last.png");          // the last frame, in both modes
 //
-// A frame is drawn into a DrawList: the main camera's background, then every world renderer
-// and every draw source (the canvases), sorted by sorting layer and order.
+// A frame is the main camera's background, then every world renderer's commands and the
+// frame's draw list (FrameDrawList: canvases and other sources add to it up to the Render
+// phase), sorted together by sorting layer and order.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
@@ -53,17 +52,13 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    // Draws `world` at each of its frames' Render phase (after LateUpdate, before end-of-frame
-    // routines, which can then read the frame). Safe to outlive the world.
+    // Draws `world` at each of its frames' Paint phase (after the Render phase, before end-of-frame
+    // routines, which can then read the frame). Either may outlive the other.
     void Attach(World& world);
-    // Something else that adds to every frame's draw list (the canvases); runs after the world's
-    // renderers. The id removes it again.
-    int AddDrawSource(std::function<void(DrawList&)> source);
-    void RemoveDrawSource(int id);
 
     // Moves the window's pending events (mouse, touch, back key, resize, quit) into `input`.
     void PumpEvents(Input& input);
-    // Builds the frame's draw list from `world` and the draw sources and draws it now.
+    // Draws `world` now: its renderers and its frame's draw list, over the main camera's background.
     void Render(World& world);
     // Draws a prepared list on a cleared screen.
     void Draw(const DrawList& list, Color background);
@@ -77,22 +72,15 @@ public:
 
     bool quitRequested() const;
     bool headless() const;
-    // The list of the frame being drawn, cleared at the start of each Render.
-    const DrawList& drawList() const { return list_; }
+    // The world renderers' commands of the frame drawn last.
+    const DrawList& worldList() const { return worldList_; }
 
 private:
     Display(std::unique_ptr<Backend> backend, bool ownsAudio);
 
-    struct Source {
-        int id;
-        std::function<void(DrawList&)> draw;
-    };
-
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<DrawListPainter> painter_;
-    DrawList list_;
-    std::vector<Source> sources_;
-    int nextSourceId_ = 1;
+    DrawList worldList_;
     bool ownsAudio_;
     // Frame hooks hold a weak copy, so a world that outlives the display draws nothing.
     std::shared_ptr<Display*> self_;

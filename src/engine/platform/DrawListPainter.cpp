@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "engine/media/Textures.h"
 #include "engine/render/Fonts.h"
@@ -32,7 +31,7 @@ DrawListPainter::~DrawListPainter() {
     for (auto& [key, t] : textLines_) SDL_DestroyTexture(t.texture);
 }
 
-void DrawListPainter::Paint(const DrawList& list, Color background, int height) {
+void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color background, int height) {
     ++frame_;
     height_ = height;
     clip_.reset();
@@ -42,16 +41,15 @@ void DrawListPainter::Paint(const DrawList& list, Color background, int height) 
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-    const auto& commands = list.commands();
-    std::vector<size_t> order(commands.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const DrawCommand& x = commands[a];
-        const DrawCommand& y = commands[b];
-        return x.sortingLayer != y.sortingLayer ? x.sortingLayer < y.sortingLayer : x.order < y.order;
+    order_.clear();
+    for (const DrawList* list : lists) {
+        for (const DrawCommand& c : list->commands()) order_.push_back(&c);
+    }
+    std::stable_sort(order_.begin(), order_.end(), [](const DrawCommand* x, const DrawCommand* y) {
+        return x->sortingLayer != y->sortingLayer ? x->sortingLayer < y->sortingLayer : x->order < y->order;
     });
-    for (size_t index : order) {
-        const DrawCommand& c = commands[index];
+    for (const DrawCommand* command : order_) {
+        const DrawCommand& c = *command;
         if (c.color.a <= 0.0f) continue;
         if (!SameClip(c.clip, clip_)) {
             Flush();

@@ -3,6 +3,7 @@
 // order added; triangles batched, textures and text lines uploaded once and kept while used.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,8 +29,9 @@ public:
     DrawListPainter(const DrawListPainter&) = delete;
     DrawListPainter& operator=(const DrawListPainter&) = delete;
 
-    // Clears to `background` and draws `list`; the screen is `height` pixels high.
-    void Paint(const DrawList& list, Color background, int height);
+    // Clears to `background` and draws the commands of `lists` as one list, in the order given
+    // where the sorting is equal; the screen is `height` pixels high.
+    void Paint(std::initializer_list<const DrawList*> lists, Color background, int height);
 
 private:
     struct CachedTexture {
@@ -56,6 +58,7 @@ private:
     uint64_t frame_ = 0;
     std::optional<ScreenRect> clip_;
     std::vector<SDL_Vertex> batch_;
+    std::vector<const DrawCommand*> order_;  // this frame's commands, sorted
     std::map<std::string, CachedTexture> textures_;
     std::map<std::string, CachedTexture> textLines_;
 };
