@@ -24,7 +24,8 @@ T& PerWorld(World& world) {
         World* world;
         ~Forget() { instances.erase(world); }
     };
-    auto forget = std::make_shared<Forget>(Forget{&world});
+    // Made in place: a temporary Forget would erase the entry as soon as it died.
+    auto forget = std::make_shared<Forget>(&world);
     world.AddFrameHook(FramePhase::EndOfFrame, [forget] {});
     return *instance;
 }
