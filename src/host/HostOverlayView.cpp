@@ -5,6 +5,9 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/media/Texture2D.h"
+#include "engine/media/Textures.h"
 #include "engine/render/FrameDrawList.h"
 #include "engine/render/Screen.h"
 
@@ -125,8 +128,8 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Fill(l.sheet, Paper);
         ScreenRect title{l.sheet.x, l.sheet.y + l.sheet.height - 110 * s, l.sheet.width, 90 * s};
         p.Text("Solution of " + page->levelName, title, 34 * s, Ink, true);
-        if (!page->screenshot.empty()) {
-            p.Image(page->screenshot, l.sheetImage);
+        if (const engine::Texture2D* shot = page->screenshot.empty() ? nullptr : Screenshot(page->screenshot)) {
+            p.Image(shot->key(), l.sheetImage);
         } else {
             p.Fill(l.sheetImage, Color::White());
             p.Text("Level " + std::to_string(page->levelOrder), l.sheetImage, 30 * s, Grey);
@@ -170,6 +173,16 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Fill(l.toast, Ink.WithAlpha(0.85f));
         p.Text(*toast, l.toast, 26 * s, Color::White());
     }
+}
+
+const engine::Texture2D* HostOverlayView::Screenshot(const std::string& path) const {
+    // A file that is not there yet is looked for again next frame, but reported once.
+    if (path != screenshotPath_ || !screenshot_) {
+        screenshot_ = engine::Textures::LoadFile(path);
+        if (!screenshot_ && path != screenshotPath_) engine::Log::Warning("Screenshot '{0}' cannot be shown", path);
+        screenshotPath_ = path;
+    }
+    return screenshot_.get();
 }
 
 bool HostOverlayView::Press(Vec2 at) {

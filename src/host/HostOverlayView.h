@@ -4,11 +4,14 @@
 // the solution sheet and the toasts.
 
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "engine/render/DrawList.h"
 #include "host/HostOverlay.h"
 
 namespace engine {
+class Texture2D;
 class World;
 }
 
@@ -51,11 +54,15 @@ public:
 
 private:
     void ReadPresses();
+    // The sheet's screenshot as a live texture, decoded once per path; null while unreadable.
+    const engine::Texture2D* Screenshot(const std::string& path) const;
 
     engine::World& world_;
     HostOverlay& overlay_;
     int drawHook_ = 0;
     int inputHook_ = 0;
+    mutable std::string screenshotPath_;
+    mutable std::shared_ptr<engine::Texture2D> screenshot_;
 };
 
 }  // namespace tamblin::host

@@ -8,6 +8,8 @@
 #include "PlatformTable.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/media/ImageCodec.h"
+#include "engine/media/Texture2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "game/shell/AndroidAPI.h"
@@ -286,13 +288,26 @@ TEST_F(DesktopHostTest, RatingPromptAndSolutionSheetOpenAndCloseByTheirButtons) 
     EXPECT_TRUE(api().ShowRatingIfNecessary());
     EXPECT_FALSE(api().ShowRatingIfNecessary()) << "once a run";
 
-    api().ShowGameCenter(true, 7, true, "/shots/L007.png", "/v.mp4", "80.5");
+    auto images = [this] {
+        engine::DrawList list;
+        platform->view().Draw(list);
+        std::vector<std::string> keys;
+        for (const auto& c : list.commands()) {
+            if (c.kind == engine::DrawCommand::Kind::Image) keys.push_back(c.texture);
+        }
+        return keys;
+    };
+    std::string shot = (data.path() / "L007.png").string();
+    api().ShowGameCenter(true, 7, true, shot, "/v.mp4", "80.5");
     ASSERT_TRUE(host().overlay().sheet.page());
-    EXPECT_EQ(host().overlay().sheet.page()->screenshot, "/shots/L007.png");
-    engine::DrawList list;
-    platform->view().Draw(list);
-    EXPECT_NE(std::ranges::find_if(list.commands(), [](const auto& c) { return c.texture == "/shots/L007.png"; }),
-              list.commands().end());
+    EXPECT_EQ(host().overlay().sheet.page()->screenshot, shot);
+    EXPECT_TRUE(images().empty()) << "no such file yet: a plain panel";
+
+    auto pixels = engine::Texture2D::Create(4, 4);
+    std::ofstream(shot, std::ios::binary) << engine::ImageCodec::EncodePNG(*pixels);
+    std::vector<std::string> keys = images();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_NE(engine::Texture2D::FindLive(keys[0]), nullptr) << "drawn from the decoded file";
 
     const auto layout = HostOverlayView::LayoutFor(engine::Screen::width(), engine::Screen::height());
     EXPECT_TRUE(platform->view().Press(Middle(layout.rate)));
