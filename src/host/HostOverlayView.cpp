@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -135,12 +136,12 @@ HostOverlayView::Layout HostOverlayView::LayoutFor(int width, int height) {
 
 HostOverlayView::HostOverlayView(engine::World& world, HostOverlay& overlay) : world_(world), overlay_(overlay) {
     drawHook_ = world_.AddFrameHook(engine::FramePhase::Render, [this] { Draw(engine::FrameDrawList(world_)); });
-    inputHook_ = world_.AddFrameHook(engine::FramePhase::BeforeUpdate, [this] { ReadPresses(); });
+    world_.input().SetEventFilter([this](const engine::InputEvent& e) { return Take(e); });
 }
 
 HostOverlayView::~HostOverlayView() {
     world_.RemoveFrameHook(drawHook_);
-    world_.RemoveFrameHook(inputHook_);
+    world_.input().SetEventFilter({});
 }
 
 void HostOverlayView::Draw(engine::DrawList& list) const {
@@ -233,19 +234,43 @@ bool HostOverlayView::Press(Vec2 at) {
     return false;
 }
 
-void HostOverlayView::ReadPresses() {
-    // One press a frame: a backend may report the same click as the mouse and as a touch.
-    const engine::Input& in = world_.input();
-    if (in.GetMouseButtonDown()) {
-        Press(in.mousePosition());
-        return;
+bool HostOverlayView::Back() {
+    if (overlay_.ad.showing()) return true;
+    if (overlay_.purchase.pendingSku()) {
+        overlay_.purchase.Cancel();
+        return true;
     }
-    for (const engine::Touch& t : in.touches()) {
-        if (t.phase == engine::TouchPhase::Began) {
-            Press(t.position);
-            return;
-        }
+    if (overlay_.rating.visible()) {
+        overlay_.rating.Later();
+        return true;
     }
+    if (overlay_.sheet.page()) {
+        overlay_.sheet.Close();
+        return true;
+    }
+    return false;
+}
+
+bool HostOverlayView::Take(const engine::InputEvent& e) {
+    using Kind = engine::InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::MouseDown: return mouseTaken_ = Press(e.position);
+        case Kind::MouseUp: return std::exchange(mouseTaken_, false);
+        case Kind::MouseMove: return false;
+        case Kind::Back: return Back();
+        case Kind::Touch:
+            if (e.phase == engine::TouchPhase::Began) {
+                if (!Press(e.position)) return false;
+                fingersTaken_.insert(e.fingerId);
+                return true;
+            }
+            if (!fingersTaken_.contains(e.fingerId)) return false;
+            if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Canceled) {
+                fingersTaken_.erase(e.fingerId);
+            }
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tamblin::host
