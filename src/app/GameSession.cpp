@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -100,7 +101,11 @@ int GameSession::RunWindowed() {
 
 bool GameSession::Finish() {
     bool ok = FinishRecording();
-    if (!options_.screenshot.empty() && !display_->SaveScreenshot(options_.screenshot)) ok = false;
+    if (!options_.screenshot.empty()) {
+        // A window's frame is gone once presented: draw the last one again before reading it.
+        if (!display_->headless()) display_->Render(*world_);
+        if (!display_->SaveScreenshot(options_.screenshot)) ok = false;
+    }
     return ok;
 }
 
