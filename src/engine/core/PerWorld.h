@@ -20,7 +20,7 @@ T& PerWorld(World& world) {
 
     auto instance = std::make_shared<T>(world);
     instances[&world] = instance;
-    // Made in place: a temporary Forget would erase the entry as soon as it died.
+    // Made in place: a temporary Forget would drop the entry as soon as it was copied.
     struct Forget {
         explicit Forget(World* w) : world(w) {}
         Forget(const Forget&) = delete;
