@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiComponents.h"
 
 namespace tamblin::app {
 
@@ -52,6 +53,7 @@ bool GameSession::Open(std::string& error) {
         return false;
     }
     engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     std::optional<engine::InputScript> script;
     if (!options_.inputFile.empty()) {
         script = engine::InputScript::Load(options_.inputFile, error);
