@@ -59,14 +59,14 @@ TEST_F(ShortcutTest, PathRunsAtAnEvenSpeedFromWhereItStarts) {
     auto& t = world.CreateGameObject("coin")->transform();
     t.SetPosition({0, 0, 0});
     // Segments of length 1, 1 and 2.
-    engine::TweenPath(t, {{1, 0, 0}, {1, 1, 0}, {-1, 1, 0}}, 1.0).SetEase(Ease::Linear);
-    Seconds(0.25);
+    engine::TweenPath(t, {{1, 0, 0}, {1, 1, 0}, {-1, 1, 0}}, 2.0).SetEase(Ease::Linear);
+    Seconds(0.5);
     ExpectNear(t.position(), {1, 0, 0});
-    Seconds(0.125);
-    ExpectNear(t.position(), {1, 0.5f, 0});
-    Seconds(0.375);
-    ExpectNear(t.position(), {0, 1, 0});
     Seconds(0.25);
+    ExpectNear(t.position(), {1, 0.5f, 0});
+    Seconds(0.75);
+    ExpectNear(t.position(), {0, 1, 0});
+    Seconds(0.5);
     ExpectNear(t.position(), {-1, 1, 0});
 }
 
