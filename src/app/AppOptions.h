@@ -4,17 +4,20 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "host/HostOptions.h"
+
 namespace tamblin::app {
 
 struct AppOptions {
     bool headless = false;
-    std::string scene;          // first scene; empty for the normal start-up
+    std::string scene;          // first scene; empty for the start-up scene
     int frames = -1;            // headless: frames to run (required there)
     std::string inputFile;      // input script to replay
     std::string recordInputFile;
     std::string dataDir;
     std::string screenshot;     // PNG of the last frame
     std::string window = "540x960";
+    host::HostOptions host;     // what the desktop stand-in of the phone side is told
 };
 
 void AddAppOptions(CLI::App& cli, AppOptions& options);

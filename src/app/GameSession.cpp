@@ -6,16 +6,26 @@
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/Reg.h"
+#include "game/shell/Application.h"
+#include "game/shell/DontDestroyLoader.h"
+#include "game/shell/IPlatformAPI.h"
+#include "game/shell/ShellComponents.h"
 
 namespace tamblin::app {
 
 GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    // The platform interface talks to the host, which goes first.
+    Reg::PlatformAPI.reset();
+    DontDestroyLoader::UseBridge(nullptr);
+}
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
-    std::string scene = options_.scene.empty() ? std::string("Home") : options_.scene;
+    ShellComponents::Register();
+    std::string scene = options_.scene.empty() ? std::string(StartupScene) : options_.scene;
     if (!engine::SceneLoader::SceneExists(scene)) {
         error = "unknown scene '" + scene + "'";
         return false;
@@ -26,6 +36,9 @@ bool GameSession::Open(std::string& error) {
         if (!script) return false;
     }
     world_ = std::make_unique<engine::World>();
+    options_.host.headless = options_.headless;
+    host_ = std::make_unique<host::DesktopHost>(*world_, options_.host);
+    DontDestroyLoader::UseBridge(host_.get());
     if (script) script->PlayInto(*world_);
     if (!options_.recordInputFile.empty()) recorder_ = std::make_unique<engine::InputRecorder>(*world_);
     if (!world_->scenes().LoadScene(scene)) {
@@ -36,7 +49,9 @@ bool GameSession::Open(std::string& error) {
 }
 
 int GameSession::RunHeadless() {
-    world_->RunFrames(options_.frames);
+    for (int frame = 0; frame < options_.frames && !Application::IsQuitting(); ++frame) {
+        world_->Frame(engine::Clock::kFixedDeltaTime);
+    }
     if (!FinishRecording()) return 1;
     std::cout << ResultLine() << std::endl;
     return 0;

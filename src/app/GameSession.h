@@ -1,5 +1,6 @@
 #pragma once
-// One run of the game: the world, its first scene, input replay and recording, and the frame loop.
+// One run of the game: the world, the desktop stand-in of the phone side, the first scene, input
+// replay and recording, and the frame loop.
 
 #include <memory>
 #include <optional>
@@ -8,11 +9,15 @@
 #include "app/AppOptions.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "host/DesktopHost.h"
 
 namespace tamblin::app {
 
 class GameSession {
 public:
+    // The scene a normal run starts from: it sets up the process and picks the first screen.
+    static constexpr const char* StartupScene = "Startup";
+
     explicit GameSession(AppOptions options);
     ~GameSession();
 
@@ -27,6 +32,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<host::DesktopHost> host_;  // after the world: it unhooks itself from the world
     std::unique_ptr<engine::InputRecorder> recorder_;
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+// Makes the game's components known to scene and prefab files by their type names.
+
+namespace tamblin {
+
+class ShellComponents {
+public:
+    ShellComponents() = delete;
+
+    // Safe to call more than once.
+    static void Register();
+};
+
+}  // namespace tamblin
