@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/Input.h"
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/MiscManager.h"
 #include "game/core/PrefKeys.h"
@@ -68,6 +69,7 @@ TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
         EXPECT_EQ(manager->currentSceneName.value_or(""), c.scene) << label;
         EXPECT_EQ(world->FindObjectOfType<TransitionBase>() != nullptr, c.covered) << label;
         EXPECT_EQ(shell->tracked, (std::vector<std::pair<std::string, std::string>>{{"launch", ""}})) << label;
+        EXPECT_FALSE(world->input().multiTouchEnabled());
         if (c.scene.empty()) {
             world->RunFrames(2);
             EXPECT_EQ(ActiveScene(), "Home") << label;

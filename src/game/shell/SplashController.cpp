@@ -1,6 +1,7 @@
 #include "game/shell/SplashController.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/Reg.h"
 #include "game/economy/UserStrategy.h"
@@ -36,6 +37,7 @@ bool SplashController::RouteNotificationLaunch() {
 }
 
 void SplashController::Start() {
+    gameObject().world().input().SetMultiTouchEnabled(false);
     if (!Reg::PlatformAPI || !RouteNotificationLaunch()) gameObject().world().scenes().LoadSceneAsync("Home");
     if (Reg::PlatformAPI) Reg::PlatformAPI->TrackUserBehavior("launch", "");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Picks the first screen once the start-up scene is up: the level or the challenge a notification
-// launch asks for, otherwise the home screen.
+// launch asks for, otherwise the home screen. Play uses one finger: multi-touch goes off here.
 
 #include "engine/core/Component.h"
 
