@@ -17,7 +17,7 @@ struct AppOptions {
     std::string dataDir;
     std::string screenshot;     // PNG of the last frame
     std::string window = "540x960";
-    host::HostOptions host;     // what the desktop stand-in of the phone side is told
+    host::HostOptions host;     // the desktop stand-in for the phone side
 };
 
 void AddAppOptions(CLI::App& cli, AppOptions& options);

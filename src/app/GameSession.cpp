@@ -6,21 +6,14 @@
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/core/Reg.h"
 #include "game/shell/Application.h"
-#include "game/shell/DontDestroyLoader.h"
-#include "game/shell/IPlatformAPI.h"
 #include "game/shell/ShellComponents.h"
 
 namespace tamblin::app {
 
 GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
-GameSession::~GameSession() {
-    // The platform interface talks to the host, which goes first.
-    Reg::PlatformAPI.reset();
-    DontDestroyLoader::UseBridge(nullptr);
-}
+GameSession::~GameSession() = default;
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
@@ -36,9 +29,9 @@ bool GameSession::Open(std::string& error) {
         if (!script) return false;
     }
     world_ = std::make_unique<engine::World>();
-    options_.host.headless = options_.headless;
-    host_ = std::make_unique<host::DesktopHost>(*world_, options_.host);
-    DontDestroyLoader::UseBridge(host_.get());
+    host::HostOptions hostOptions = options_.host;
+    hostOptions.headless = options_.headless;
+    platform_ = std::make_unique<host::DesktopPlatform>(*world_, std::move(hostOptions));
     if (script) script->PlayInto(*world_);
     if (!options_.recordInputFile.empty()) recorder_ = std::make_unique<engine::InputRecorder>(*world_);
     if (!world_->scenes().LoadScene(scene)) {

@@ -9,7 +9,7 @@
 #include "app/AppOptions.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
-#include "host/DesktopHost.h"
+#include "host/DesktopPlatform.h"
 
 namespace tamblin::app {
 
@@ -32,7 +32,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
-    std::unique_ptr<host::DesktopHost> host_;  // after the world: it unhooks itself from the world
+    std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
     std::unique_ptr<engine::InputRecorder> recorder_;
 };
 

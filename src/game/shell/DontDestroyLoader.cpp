@@ -5,25 +5,27 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Prefabs.h"
-#include "game/core/CPlayerPrefs.h"
-#include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
-#include "game/levels/GameRecord.h"
 #include "game/shell/AndroidAPI.h"
 #include "game/shell/Application.h"
 #include "game/shell/DefaultAPI.h"
+#include "game/shell/GamePlatformInfo.h"
 
 namespace tamblin {
 
 namespace {
 
-std::shared_ptr<IPlatformAPI> MakePlatform(AndroidBridge* bridge) {
-    if (!bridge) return std::make_shared<DefaultAPI>();
-    PlatformGameInfo game;
-    game.currentLevel = [] { return GameRecord::CurrentLevel(); };
-    game.coinCount = [] { return CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, 0); };
-    game.levelIdOf = [](int order) { return GameRecord::GetRealLevelId(order); };
-    return std::make_shared<AndroidAPI>(*bridge, std::move(game));
+// The interface over the bridge; without a bridge, the one a host program installed, else the
+// off-device answers. A new interface is initialised here.
+void InstallPlatform(AndroidBridge* bridge) {
+    if (bridge) {
+        Reg::PlatformAPI = std::make_shared<AndroidAPI>(*bridge, GamePlatformInfo());
+    } else if (!Reg::PlatformAPI) {
+        Reg::PlatformAPI = std::make_shared<DefaultAPI>();
+    } else {
+        return;
+    }
+    Reg::PlatformAPI->Initialize();
 }
 
 }  // namespace
@@ -36,8 +38,7 @@ void DontDestroyLoader::Awake() {
     }
     isLoaded_ = true;
     Application::SetTargetFrameRate(60);
-    Reg::PlatformAPI = MakePlatform(bridge_);
-    Reg::PlatformAPI->Initialize();
+    InstallPlatform(bridge_);
     for (const std::string& path : templates) {
         engine::GameObject* copy = engine::Prefabs::Instantiate(path);
         if (!copy) {

@@ -20,9 +20,9 @@ public:
     void Awake() override;
 
     static bool IsLoaded() { return isLoaded_; }
-    // The phone side the platform interface talks to (the desktop host on a desktop). Must
-    // outlive the process's use of the platform; without one the platform interface answers as
-    // off the device.
+    // The phone side the loader's platform interface talks to; it must outlive the process's use
+    // of the platform. Without one, the loader keeps a platform interface that the program has
+    // already installed (the desktop run installs its own), or else answers as off the device.
     static void UseBridge(AndroidBridge* bridge) { bridge_ = bridge; }
     // For tests: the next loader runs again.
     static void ResetForTests() { isLoaded_ = false; }
