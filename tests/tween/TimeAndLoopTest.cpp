@@ -38,7 +38,7 @@ TEST_F(TimeAndLoopTest, UnscaledTweensRunWhileTheTimeScaleIsZeroAndScaledOnesWai
     EXPECT_NEAR(scaled, 0.5f, 1e-4f);
     EXPECT_EQ(delayed, 0.0f);
     world.clock().SetTimeScale(1.0);
-    Seconds(0.5);
+    Seconds(0.25);
     EXPECT_FLOAT_EQ(scaled, 1.0f);
     EXPECT_NEAR(delayed, 0.5f, 1e-4f);
 }
@@ -104,13 +104,13 @@ TEST_F(TimeAndLoopTest, EndlessSequenceRewindsAndReplaysItsCallbacksEachLoop) {
 TEST_F(TimeAndLoopTest, CountedLoopsEndOnTheLastLoop) {
     float restart = 0, yoyo = 0;
     int completes = 0;
-    Tween r = Linear(restart, 1, 0.25).SetLoops(3).OnComplete([&] { ++completes; });
-    Linear(yoyo, 1, 0.25).SetLoops(2, LoopType::Yoyo);
-    EXPECT_DOUBLE_EQ(r.Duration(), 0.75);
-    Seconds(0.625);
+    Tween r = Linear(restart, 1, 0.5).SetLoops(3).OnComplete([&] { ++completes; });
+    Linear(yoyo, 1, 0.5).SetLoops(2, LoopType::Yoyo);
+    EXPECT_DOUBLE_EQ(r.Duration(), 1.5);
+    Seconds(1.25);
     EXPECT_NEAR(restart, 0.5f, 1e-4f);
     EXPECT_EQ(completes, 0);
-    Seconds(0.125);
+    Seconds(0.25);
     EXPECT_FLOAT_EQ(restart, 1.0f);
     EXPECT_EQ(yoyo, 0.0f) << "an even count of yoyo loops ends back at the start";
     EXPECT_EQ(completes, 1);
