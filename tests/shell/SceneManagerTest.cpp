@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "game/shell/CutOutTransition.h"
+#include "game/shell/FlashTransition.h"
 #include "game/shell/TransitionBase.h"
 #include "shell/SceneFlowFixture.h"
 
@@ -17,6 +20,13 @@ protected:
         Show("A");
     }
     TransitionBase* Cover() const { return world->FindObjectOfType<TransitionBase>(); }
+    // How far the cover has closed: 0 open, 1 closed.
+    static float Closed(TransitionBase& cover) {
+        if (auto* flash = dynamic_cast<FlashTransition*>(&cover)) return flash->targetImage->color.a;
+        auto& cut = dynamic_cast<CutOutTransition&>(cover);
+        const float x = cut.maskImage->transform().localScale().x;
+        return (CutOutTransition::OpenScale - x) / (CutOutTransition::OpenScale - 1.0f);
+    }
 };
 
 TEST_F(SceneManagerTest, TwoLoadsInOneFrameCarryOutOnlyTheFirst) {
@@ -59,6 +69,7 @@ TEST_F(SceneManagerTest, TransitionCoversTheLoadAndTheSceneChangesBehindIt) {
         const int closing = static_cast<int>(c.seconds * 60.0) - 1;
         world->RunFrames(closing);
         EXPECT_EQ(ActiveScene(), "A") << TransitionName(c.type);
+        EXPECT_GT(Closed(*Cover()), 0.8f) << TransitionName(c.type);
         int frames = RunUntilIdle();
         EXPECT_EQ(ActiveScene(), "B");
         EXPECT_GE(closing + frames, static_cast<int>(2 * c.seconds * 60.0)) << "covered and uncovered";

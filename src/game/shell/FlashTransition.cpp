@@ -1,21 +1,31 @@
 #include "game/shell/FlashTransition.h"
 
-#include "game/shell/ScreenDraw.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/ui/Image.h"
 
 namespace tamblin {
 
 void FlashTransition::OnEnter() {
     KillTween();
-    targetImage = engine::Color::Black().WithAlpha(0.0f);
-    Play(Duration, [this](float t) { targetImage.a = t; }, [this] { Finish(OnEnterDidFinish); });
+    if (!targetImage) {
+        Finish(OnEnterDidFinish);
+        return;
+    }
+    targetImage->color = engine::Color::Black().WithAlpha(0.0f);
+    tweener = engine::TweenFade(*targetImage, 1.0f, Duration).SetUpdate(true).OnComplete([this] {
+        Finish(OnEnterDidFinish);
+    });
 }
 
 void FlashTransition::OnExit() {
     KillTween();
-    const float from = targetImage.a;
-    Play(Duration, [this, from](float t) { targetImage.a = from * (1.0f - t); }, [this] { Finish(OnExitDidFinish); });
+    if (!targetImage) {
+        Finish(OnExitDidFinish);
+        return;
+    }
+    tweener = engine::TweenFade(*targetImage, 0.0f, Duration).SetUpdate(true).OnComplete([this] {
+        Finish(OnExitDidFinish);
+    });
 }
-
-void FlashTransition::Draw() const { ScreenDraw::Rect(ScreenDraw::FullScreen(), targetImage, ScreenDraw::TransitionLayer); }
 
 }  // namespace tamblin

@@ -1,8 +1,12 @@
 #pragma once
-// A transition that fades the screen to black and back, 0.16 s each way.
+// A transition that fades a full-screen image to black and back, 0.16 s each way.
 
-#include "engine/math/Color.h"
+#include "engine/core/Object.h"
 #include "game/shell/TransitionBase.h"
+
+namespace engine {
+class Image;
+}
 
 namespace tamblin {
 
@@ -10,15 +14,12 @@ class FlashTransition final : public TransitionBase {
 public:
     static constexpr double Duration = 0.16;
 
-    // The colour of the full-screen image; its alpha is what the transition animates.
-    engine::Color targetImage = engine::Color::Black().WithAlpha(0.0f);
+    engine::Ref<engine::Image> targetImage;
 
     TransitionType GetTransitionType() const override { return TransitionType::Flash; }
+    // Without an image the cover counts as closed (or open) at once.
     void OnEnter() override;
     void OnExit() override;
-
-protected:
-    void Draw() const override;
 };
 
 }  // namespace tamblin

@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in drawing for shell screens and transitions until the widget toolkit exists: filled
-// rectangles and text in screen pixels, added to the frame's draw list, and taps on rectangles.
+// Stand-in drawing for the plain screens: filled rectangles and text in screen pixels, added to the
+// frame's draw list, and taps on rectangles.
 
 #include <string>
 
@@ -13,9 +13,7 @@ class ScreenDraw {
 public:
     ScreenDraw() = delete;
 
-    // Sorting layers of the stand-in drawing: screens below, the transition cover above all.
     static constexpr int ScreenLayer = 0;
-    static constexpr int TransitionLayer = 1000;
 
     static engine::ScreenRect FullScreen();
     static void Rect(const engine::ScreenRect& rect, engine::Color color, int sortingLayer, int order = 0);

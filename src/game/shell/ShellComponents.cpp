@@ -1,6 +1,8 @@
 #include "game/shell/ShellComponents.h"
 
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "game/core/MiscManager.h"
 #include "game/gameplay/StarCounter.h"
 #include "game/levels/ChapterListController.h"
@@ -17,6 +19,9 @@ namespace tamblin {
 
 namespace {
 
+// Above the screens' own layers.
+constexpr int TransitionSortingLayer = 100;
+
 template <class T>
 void RegisterScreen(const char* name) {
     engine::ComponentRegistry::Register<T>(name, [](engine::FieldBinder<T>& b) { b.Field("title", static_cast<std::string T::*>(&PlainScreenController::title)); });
@@ -32,8 +37,11 @@ void ShellComponents::Register() {
     ComponentRegistry::Register<DontDestroyLoader>(
         "DontDestroyLoader", [](FieldBinder<DontDestroyLoader>& b) { b.Field("templates", &DontDestroyLoader::templates); });
     ComponentRegistry::Register<SplashController>("SplashController");
-    ComponentRegistry::Register<FlashTransition>("FlashTransition");
-    ComponentRegistry::Register<CutOutTransition>("CutOutTransition");
+    engine::SortingLayers::Define(TransitionBase::SortingLayerName, TransitionSortingLayer);
+    ComponentRegistry::Register<FlashTransition>(
+        "FlashTransition", [](FieldBinder<FlashTransition>& b) { b.Field("targetImage", &FlashTransition::targetImage); });
+    ComponentRegistry::Register<CutOutTransition>(
+        "CutOutTransition", [](FieldBinder<CutOutTransition>& b) { b.Field("maskImage", &CutOutTransition::maskImage); });
     RegisterScreen<HomeController>("HomeController");
     RegisterScreen<DifficulityController>("DifficulityController");
     RegisterScreen<ChapterListController>("ChapterListController");

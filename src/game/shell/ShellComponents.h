@@ -1,5 +1,6 @@
 #pragma once
-// Makes the game's components known to scene and prefab files by their type names.
+// Makes the game's components known to scene and prefab files by their type names, and names the
+// game's sorting layers.
 
 namespace tamblin {
 
