@@ -16,6 +16,9 @@ namespace tamblin::app {
 
 class GameSession {
 public:
+    // The scene a normal run starts from: it sets up the process and picks the first screen.
+    static constexpr const char* StartupScene = "Startup";
+
     explicit GameSession(AppOptions options);
     ~GameSession();
 
