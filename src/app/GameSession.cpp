@@ -12,6 +12,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiComponents.h"
+#include "game/dialogs/DialogComponents.h"
 #include "game/shell/Application.h"
 #include "game/shell/ShellComponents.h"
 
@@ -46,6 +47,7 @@ GameSession::~GameSession() {
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
     ShellComponents::Register();
+    DialogComponents::Register();
     std::string scene = options_.scene.empty() ? std::string(StartupScene) : options_.scene;
     if (!engine::SceneLoader::SceneExists(scene)) {
         error = "unknown scene '" + scene + "'";
