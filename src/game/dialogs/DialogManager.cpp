@@ -100,7 +100,7 @@ void DialogManager::OnOneDialogReplaced(DialogBase<>& dialog) {
 void DialogManager::Forget(DialogBase<>& dialog) {
     if (!Remove(dialog)) return;
     --topIndex_;
-    engine::Log::Warning("Dialog '{0}' went with its scene without closing", DialogTypeName(dialog.GetDialogType()));
+    engine::Log::Info("Dialog '{0}' went with its scene without closing", DialogTypeName(dialog.GetDialogType()));
     RaiseClearedIfEmpty();
 }
 
