@@ -36,6 +36,20 @@ TEST_F(SimpleDialogsTest, TheLoadingDialogClosesAfterItsDismissTimeThenCallsBack
     }
 }
 
+TEST_F(SimpleDialogsTest, TheBackKeyCancelsTheLoadingPauseAndWhatFollows) {
+    int callbacks = 0;
+    auto context = std::make_shared<LoadingDialogContext>();
+    context->dismissTime = 0.1f;
+    context->callback = [&] { ++callbacks; };
+    ASSERT_NE(Show(DialogType::LoadingDialog, context), nullptr);
+    Frames(2);
+    Back();
+    EXPECT_FALSE(Dialogs().IsDialogShowing());
+    Settle();
+    EXPECT_EQ(probe.cleared, 1) << "closed once";
+    EXPECT_EQ(callbacks, 0);
+}
+
 TEST_F(SimpleDialogsTest, TheUnlockTipSaysWhatTheStarsUnlock) {
     struct Row {
         int stars;
