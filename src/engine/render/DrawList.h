@@ -31,8 +31,11 @@ struct DrawCommand {
     Color color = Color::White();
     std::optional<ScreenRect> clip;  // drawn only inside this rectangle
 
-    // Triangles: a triangle list, three vertices a triangle.
+    // Triangles: a triangle list, three vertices a triangle. With a `texture` and one entry of
+    // `uvs` a vertex (0..1, from the bottom-left of the texture), the triangles are textured
+    // (a radially filled image, for instance).
     std::vector<Vec2> vertices;
+    std::vector<Vec2> uvs;
 
     // Image: a texture (resource path) stretched over the quad corners in the order
     // bottom-left, bottom-right, top-right, top-left, with texture coordinates uvMin..uvMax (0..1).
