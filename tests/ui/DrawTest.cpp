@@ -96,6 +96,18 @@ TEST_F(DrawTest, HorizontalFillOfASpriteCutsItsTextureToo) {
     EXPECT_FLOAT_EQ(d.uvMax.x, 1.0f);
 }
 
+TEST_F(DrawTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {
+    Image* image = ImageWidget("Ball", nullptr, {200, 100});
+    image->sprite = "Image/Gallery/ball";  // 64 x 64
+    image->preserveAspect = true;
+    Frame();
+    ASSERT_EQ(Drawn().commands().size(), 1u);
+    const DrawCommand& d = Drawn().commands()[0];
+    EXPECT_FLOAT_EQ(d.quad[0].x, 270 - 50);
+    EXPECT_FLOAT_EQ(d.quad[2].x, 270 + 50);
+    EXPECT_FLOAT_EQ(d.quad[2].y - d.quad[0].y, 100);
+}
+
 TEST_F(DrawTest, TextScalesWithTheCanvasAndMasksClipWhatIsBelowThem) {
     engine::RectTransform* view = Widget("View", nullptr, {200, 100});
     view->gameObject().AddComponent<engine::RectMask2D>();
