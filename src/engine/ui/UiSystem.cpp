@@ -82,9 +82,8 @@ void UiSystem::Refresh() {
         if (!c->enabled() || !c->isRootCanvas()) continue;
         c->FitToScreen();
         RectTransform& root = c->rectTransform();
-        root.SyncTree();
+        root.SyncTree();  // outside moves first, so a layout group's placement wins over them
         LayoutRebuilder::Rebuild(root);
-        root.SyncTree();
     }
 }
 
