@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -54,6 +55,31 @@ TEST_F(DrawTest, ChildrenDrawAfterTheirParentsAndInactiveOnesNotAtAll) {
     EXPECT_EQ(Drawn().commands()[0].color, back->color);
     EXPECT_EQ(Drawn().commands()[1].color, front->color);
     EXPECT_GE(Drawn().commands()[0].sortingLayer, engine::Canvas::kOverlaySortingLayerBase);
+}
+
+TEST_F(DrawTest, ANestedCanvasDrawsInlineUnlessItOverridesTheSorting) {
+    canvas->sortingOrder = 3;
+    engine::RectTransform* popup = Widget("Popup", nullptr, {200, 200});
+    auto* nested = popup->gameObject().AddComponent<engine::Canvas>();
+    nested->sortingOrder = 9;
+    ImageWidget("Inside", &popup->gameObject(), {50, 50});
+    ImageWidget("After", nullptr, {50, 50});
+    struct Case {
+        bool override;
+        int insideOrder;
+        const char* firstDrawn;
+    } cases[] = {{false, 3, "inside"}, {true, 9, "after"}};
+    for (const Case& c : cases) {
+        nested->overrideSorting = c.override;
+        Frame();
+        ASSERT_EQ(Drawn().commands().size(), 2u);
+        const DrawCommand& first = Drawn().commands()[0];
+        const DrawCommand& second = Drawn().commands()[1];
+        const DrawCommand& inside = std::string(c.firstDrawn) == "inside" ? first : second;
+        const DrawCommand& after = std::string(c.firstDrawn) == "inside" ? second : first;
+        EXPECT_EQ(inside.order, c.insideOrder) << c.override;
+        EXPECT_EQ(after.order, 3) << c.override;
+    }
 }
 
 TEST_F(DrawTest, FilledImagesCoverTheirShareOfTheRectangle) {
