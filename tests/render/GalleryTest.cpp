@@ -19,6 +19,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiComponents.h"
 
 using namespace engine;
 using namespace render_test;
@@ -50,6 +51,7 @@ std::filesystem::path TempFile(const std::string& name) {
 
 TEST(GalleryTest, SceneLoadsCleanlyWithEveryKindOfDrawing) {
     RegisterRenderComponents();
+    RegisterUiComponents();
     for (const char* type : {"Camera", "SpriteRenderer", "LineRenderer", "TextRenderer", "ParticleBurst", "Animator", "AudioSource"}) {
         EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
     }

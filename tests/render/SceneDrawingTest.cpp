@@ -257,3 +257,30 @@ TEST_F(HeadlessScene, CameraFollowsTheScreenSize) {
     EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 60.0f);
     Screen::SetSize(kWidth, kHeight);
 }
+
+TEST_F(HeadlessScene, CommandsAreClippedAndTrianglesCanBeTextured) {
+    auto picture = Texture2D::Create(8, 8);  // red left half, blue right half
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, x < 4 ? Pixel{0xE5, 0x39, 0x35, 255} : Pixel{0x1E, 0x88, 0xE5, 255});
+    }
+    world.AddFrameHook(FramePhase::Render, [&] {
+        DrawCommand masked;  // a box over 20..100 × 20..100, seen only through 40..60 × 40..60
+        masked.color = kInk;
+        masked.vertices = {{20, 20}, {100, 20}, {100, 100}, {20, 20}, {100, 100}, {20, 100}};
+        masked.clip = ScreenRect{40, 40, 20, 20};
+        FrameDrawList(world).Add(masked);
+
+        DrawCommand textured;  // the picture on a triangle pair over 120..180 × 200..260
+        textured.texture = picture->key();
+        textured.vertices = {{120, 200}, {180, 200}, {180, 260}, {120, 200}, {180, 260}, {120, 260}};
+        textured.uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+        FrameDrawList(world).Add(textured);
+    });
+    auto shot = Frame();
+    EXPECT_TRUE(Near(shot->GetPixel(50, 50), kInk));
+    EXPECT_TRUE(Near(shot->GetPixel(30, 30), kPaper));
+    EXPECT_TRUE(Near(shot->GetPixel(90, 50), kPaper));
+    EXPECT_TRUE(Near(shot->GetPixel(130, 230), kRed));
+    EXPECT_TRUE(Near(shot->GetPixel(170, 230), kBlue));
+    EXPECT_TRUE(Near(shot->GetPixel(190, 230), kPaper));
+}

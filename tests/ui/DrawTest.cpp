@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "UiFixture.h"
@@ -56,6 +57,31 @@ TEST_F(DrawTest, ChildrenDrawAfterTheirParentsAndInactiveOnesNotAtAll) {
     EXPECT_GE(Drawn().commands()[0].sortingLayer, engine::Canvas::kOverlaySortingLayerBase);
 }
 
+TEST_F(DrawTest, ANestedCanvasDrawsInlineUnlessItOverridesTheSorting) {
+    canvas->sortingOrder = 3;
+    engine::RectTransform* popup = Widget("Popup", nullptr, {200, 200});
+    auto* nested = popup->gameObject().AddComponent<engine::Canvas>();
+    nested->sortingOrder = 9;
+    ImageWidget("Inside", &popup->gameObject(), {50, 50});
+    ImageWidget("After", nullptr, {50, 50});
+    struct Case {
+        bool override;
+        int insideOrder;
+        const char* firstDrawn;
+    } cases[] = {{false, 3, "inside"}, {true, 9, "after"}};
+    for (const Case& c : cases) {
+        nested->overrideSorting = c.override;
+        Frame();
+        ASSERT_EQ(Drawn().commands().size(), 2u);
+        const DrawCommand& first = Drawn().commands()[0];
+        const DrawCommand& second = Drawn().commands()[1];
+        const DrawCommand& inside = std::string(c.firstDrawn) == "inside" ? first : second;
+        const DrawCommand& after = std::string(c.firstDrawn) == "inside" ? second : first;
+        EXPECT_EQ(inside.order, c.insideOrder) << c.override;
+        EXPECT_EQ(after.order, 3) << c.override;
+    }
+}
+
 TEST_F(DrawTest, FilledImagesCoverTheirShareOfTheRectangle) {
     struct Case {
         engine::FillMethod method;
@@ -94,6 +120,18 @@ TEST_F(DrawTest, HorizontalFillOfASpriteCutsItsTextureToo) {
     EXPECT_FLOAT_EQ(d.quad[0].x, 270 + 50);
     EXPECT_FLOAT_EQ(d.uvMin.x, 0.75f);
     EXPECT_FLOAT_EQ(d.uvMax.x, 1.0f);
+}
+
+TEST_F(DrawTest, PreserveAspectFitsTheSpriteInsideTheRectangle) {
+    Image* image = ImageWidget("Ball", nullptr, {200, 100});
+    image->sprite = "Image/Gallery/ball";  // 64 x 64
+    image->preserveAspect = true;
+    Frame();
+    ASSERT_EQ(Drawn().commands().size(), 1u);
+    const DrawCommand& d = Drawn().commands()[0];
+    EXPECT_FLOAT_EQ(d.quad[0].x, 270 - 50);
+    EXPECT_FLOAT_EQ(d.quad[2].x, 270 + 50);
+    EXPECT_FLOAT_EQ(d.quad[2].y - d.quad[0].y, 100);
 }
 
 TEST_F(DrawTest, TextScalesWithTheCanvasAndMasksClipWhatIsBelowThem) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/media/Textures.h"
+#include "engine/platform/SpanFill.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextMetrics.h"
 
@@ -34,6 +35,7 @@ DrawListPainter::~DrawListPainter() {
 void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color background, int height) {
     ++frame_;
     height_ = height;
+    if (SDL_GetRendererOutputSize(renderer_, &width_, nullptr) != 0) width_ = 0;
     clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color bg = ToSdl(background);
@@ -51,30 +53,23 @@ void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color 
     for (const DrawCommand* command : order_) {
         const DrawCommand& c = *command;
         if (c.color.a <= 0.0f) continue;
-        if (!SameClip(c.clip, clip_)) {
-            Flush();
-            SetClip(c.clip);
-        }
+        if (!SameClip(c.clip, clip_)) SetClip(c.clip);
         switch (c.kind) {
             case DrawCommand::Kind::Triangles:
                 if (c.texture.empty()) {
-                    AddTriangles(c);
+                    FillTriangles(c);
                 } else {
-                    Flush();
                     DrawTexturedTriangles(c);
                 }
                 break;
             case DrawCommand::Kind::Image:
-                Flush();
                 DrawImage(c);
                 break;
             case DrawCommand::Kind::Text:
-                Flush();
                 DrawText(c);
                 break;
         }
     }
-    Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     Evict();
 }
@@ -94,19 +89,16 @@ void DrawListPainter::SetClip(const std::optional<ScreenRect>& clip) {
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void DrawListPainter::AddTriangles(const DrawCommand& c) {
+void DrawListPainter::FillTriangles(const DrawCommand& c) {
+    flipped_.clear();
+    for (const Vec2& v : c.vertices) flipped_.push_back({v.x, static_cast<float>(height_) - v.y});
+    spanFill_.Triangles(flipped_, width_, height_, spans_);
+    if (spans_.empty()) return;
+    rects_.clear();
+    for (const Span& s : spans_) rects_.push_back({s.x0, s.y, s.x1 - s.x0, 1});
     SDL_Color color = ToSdl(c.color);
-    size_t whole = c.vertices.size() - c.vertices.size() % 3;
-    for (size_t i = 0; i < whole; ++i) {
-        const Vec2& v = c.vertices[i];
-        batch_.push_back({{v.x, static_cast<float>(height_) - v.y}, color, {0.0f, 0.0f}});
-    }
-}
-
-void DrawListPainter::Flush() {
-    if (batch_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-    batch_.clear();
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
 }
 
 SDL_Texture* DrawListPainter::TextureFor(const std::string& key) {
@@ -152,18 +144,18 @@ void DrawListPainter::DrawImage(const DrawCommand& c) {
 }
 
 void DrawListPainter::DrawTexturedTriangles(const DrawCommand& c) {
+    if (c.uvs.size() != c.vertices.size()) return;
     SDL_Texture* texture = TextureFor(c.texture);
     if (!texture) return;
     SDL_Color color = ToSdl(c.color);
-    size_t whole = std::min(c.vertices.size(), c.uvs.size());
-    whole -= whole % 3;
-    std::vector<SDL_Vertex> v;
-    v.reserve(whole);
+    std::vector<SDL_Vertex> vertices;
+    size_t whole = c.vertices.size() - c.vertices.size() % 3;
+    vertices.reserve(whole);
     for (size_t i = 0; i < whole; ++i) {
-        const Vec2& p = c.vertices[i];
-        v.push_back({{p.x, static_cast<float>(height_) - p.y}, color, {c.uvs[i].x, 1.0f - c.uvs[i].y}});
+        const Vec2& v = c.vertices[i];
+        vertices.push_back({{v.x, static_cast<float>(height_) - v.y}, color, {c.uvs[i].x, 1.0f - c.uvs[i].y}});
     }
-    if (!v.empty()) SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 bool DrawListPainter::DrawImageAsRectangle(const DrawCommand& c, SDL_Texture* texture, SDL_Color color) {

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a frame's DrawList on an SDL renderer: sorted by sorting layer, then order, then the
-// order added; triangles batched, textures and text lines uploaded once and kept while used.
+// order added; triangles filled as pixel runs, textures and text lines uploaded once and kept while used.
 
 #include <cstdint>
 #include <initializer_list>
@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/platform/SpanFill.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Vertex;
+struct SDL_Rect;
 struct SDL_Color;
 
 namespace engine {
@@ -44,8 +45,7 @@ private:
     };
 
     void SetClip(const std::optional<ScreenRect>& clip);
-    void AddTriangles(const DrawCommand& c);
-    void Flush();
+    void FillTriangles(const DrawCommand& c);
     void DrawImage(const DrawCommand& c);
     void DrawTexturedTriangles(const DrawCommand& c);
     bool DrawImageAsRectangle(const DrawCommand& c, SDL_Texture* texture, SDL_Color color);
@@ -58,7 +58,12 @@ private:
     int height_ = 0;
     uint64_t frame_ = 0;
     std::optional<ScreenRect> clip_;
-    std::vector<SDL_Vertex> batch_;
+    int width_ = 0;
+    // Scratch space of FillTriangles, kept between commands.
+    std::vector<Vec2> flipped_;
+    SpanFill spanFill_;
+    std::vector<Span> spans_;
+    std::vector<SDL_Rect> rects_;
     std::vector<const DrawCommand*> order_;  // this frame's commands, sorted
     std::map<std::string, CachedTexture> textures_;
     std::map<std::string, CachedTexture> textLines_;

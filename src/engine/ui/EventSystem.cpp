@@ -16,7 +16,7 @@ namespace engine {
 void EventSystem::Locate(Pointer& p, Vec2 position) {
     p.data.delta = position - p.data.position;
     p.data.position = position;
-    GameObject* hit = ui_.Raycast(position);
+    GameObject* hit = ui_.Raycast(position, &visits_);
     p.data.pointerCurrentRaycast = hit;
 }
 
@@ -117,6 +117,7 @@ void EventSystem::Release(Pointer& p, bool isTouch) {
 }
 
 void EventSystem::Process(const Input& input) {
+    visits_ = ui_.CollectGraphics();
     std::set<int> seen;
     for (const Touch& t : input.touches()) {
         seen.insert(t.fingerId);
@@ -164,6 +165,7 @@ void EventSystem::Process(const Input& input) {
         Release(mouse, false);
         Hover(mouse, mouse.data.pointerCurrentRaycast.get());
     }
+    visits_.clear();
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {

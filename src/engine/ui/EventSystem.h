@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/ui/GraphicVisit.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ private:
 
     UiSystem& ui_;
     std::map<int, Pointer> pointers_;
+    std::vector<GraphicVisit> visits_;  // the graphics as this frame's pointers see them
 };
 
 }  // namespace engine

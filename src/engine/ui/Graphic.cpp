@@ -32,10 +32,11 @@ bool Graphic::Raycast(Vec2 screen) const { return rectTransform().ContainsScreen
 void Graphic::ScreenQuad(Vec2 out[4]) const {
     const RectTransform& rt = rectTransform();
     Rect r = rt.rect();
-    out[0] = rt.LocalToScreen({r.x, r.y});
-    out[1] = rt.LocalToScreen({r.x + r.width, r.y});
-    out[2] = rt.LocalToScreen({r.x + r.width, r.y + r.height});
-    out[3] = rt.LocalToScreen({r.x, r.y + r.height});
+    ScreenMap map = rt.screenMap();
+    out[0] = map({r.x, r.y});
+    out[1] = map({r.x + r.width, r.y});
+    out[2] = map({r.x + r.width, r.y + r.height});
+    out[3] = map({r.x, r.y + r.height});
 }
 
 }  // namespace engine

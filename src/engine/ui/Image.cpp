@@ -109,9 +109,8 @@ void Image::Populate(const GraphicContext& context) const {
 }
 
 void Image::AddQuad(const GraphicContext& context, const Rect& r, Vec2 uvMin, Vec2 uvMax) const {
-    const RectTransform& rt = rectTransform();
-    Vec2 q[4] = {rt.LocalToScreen(r.min()), rt.LocalToScreen({r.x + r.width, r.y}), rt.LocalToScreen(r.max()),
-                 rt.LocalToScreen({r.x, r.y + r.height})};
+    ScreenMap map = rectTransform().screenMap();
+    Vec2 q[4] = {map(r.min()), map({r.x + r.width, r.y}), map(r.max()), map({r.x, r.y + r.height})};
     if (sprite.empty()) {
         DrawCommand c = context.Command(DrawCommand::Kind::Triangles, drawColor());
         c.vertices = {q[0], q[1], q[2], q[0], q[2], q[3]};
@@ -128,13 +127,14 @@ void Image::AddQuad(const GraphicContext& context, const Rect& r, Vec2 uvMin, Ve
 
 void Image::AddPolygon(const GraphicContext& context, const Rect& bounds, const std::vector<Vec2>& outline) const {
     // The rounded outline is convex around the centre of its bounds, so a fan from it is exact.
-    const RectTransform& rt = rectTransform();
-    Vec2 centre = rt.LocalToScreen(bounds.center());
+    ScreenMap map = rectTransform().screenMap();
+    Vec2 centre = map(bounds.center());
     DrawCommand c = context.Command(DrawCommand::Kind::Triangles, drawColor());
+    c.vertices.reserve(outline.size() * 3);
     for (size_t i = 0; i < outline.size(); ++i) {
         c.vertices.push_back(centre);
-        c.vertices.push_back(rt.LocalToScreen(outline[i]));
-        c.vertices.push_back(rt.LocalToScreen(outline[(i + 1) % outline.size()]));
+        c.vertices.push_back(map(outline[i]));
+        c.vertices.push_back(map(outline[(i + 1) % outline.size()]));
     }
     context.list.Add(std::move(c));
 }
@@ -158,13 +158,13 @@ void Image::AddRadial(const GraphicContext& context, const Rect& r) const {
     for (float d : along) arc.push_back(Boundary(r, start + dir * d));
     arc.push_back(Boundary(r, start + dir * sweep));
 
-    const RectTransform& rt = rectTransform();
+    ScreenMap map = rectTransform().screenMap();
     Vec2 centre = r.center();
     DrawCommand c = context.Command(DrawCommand::Kind::Triangles, drawColor());
     if (!sprite.empty()) c.texture = sprite;
     for (size_t i = 0; i + 1 < arc.size(); ++i) {
         for (Vec2 p : {centre, arc[i], arc[i + 1]}) {
-            c.vertices.push_back(rt.LocalToScreen(p));
+            c.vertices.push_back(map(p));
             if (!sprite.empty()) c.uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
         }
     }

@@ -1,17 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-
-namespace {
-constexpr float kMoveEpsilon = 1e-3f;
-}
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject().parent();
@@ -27,14 +22,20 @@ void RectTransform::Stretch() {
     anchoredPosition = {};
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::RectIn(const Rect* parentRect) const {
     Vec2 size = sizeDelta;
-    if (RectTransform* parent = parentRect()) {
-        Vec2 ps = parent->rect().size();
-        size.x += ps.x * (anchorMax.x - anchorMin.x);
-        size.y += ps.y * (anchorMax.y - anchorMin.y);
+    if (parentRect) {
+        size.x += parentRect->width * (anchorMax.x - anchorMin.x);
+        size.y += parentRect->height * (anchorMax.y - anchorMin.y);
     }
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+    RectTransform* parent = parentRect();
+    if (!parent) return RectIn(nullptr);
+    Rect pr = parent->rect();
+    return RectIn(&pr);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -49,21 +50,23 @@ void RectTransform::SetSize(Vec2 size) {
     SetSizeWithCurrentAnchors(1, size.y);
 }
 
-Vec2 RectTransform::AnchorReference() const {
-    RectTransform* parent = parentRect();
-    if (!parent) return {};
-    Rect pr = parent->rect();
+Vec2 RectTransform::AnchorReference(const Rect& pr) const {
     Vec2 anchor{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x, anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {pr.x + pr.width * anchor.x, pr.y + pr.height * anchor.y};
 }
 
 void RectTransform::Sync() {
     // A root rect (the canvas's, or one under a plain object) keeps its Transform as it is.
-    if (!parentRect()) return;
+    RectTransform* parent = parentRect();
+    if (parent) SyncIn(parent->rect());
+}
+
+void RectTransform::SyncIn(const Rect& parentRect) {
     Transform& t = transform();
     Vec3 local = t.localPosition();
-    Vec2 reference = AnchorReference();
-    if (hasWritten_ && (std::fabs(local.x - written_.x) > kMoveEpsilon || std::fabs(local.y - written_.y) > kMoveEpsilon)) {
+    Vec2 reference = AnchorReference(parentRect);
+    // The Transform hands back exactly what was written, so any difference is a move from outside.
+    if (hasWritten_ && (local.x != written_.x || local.y != written_.y)) {
         anchoredPosition = Vec2{local.x, local.y} - reference;
     }
     Vec2 target = reference + anchoredPosition;
@@ -73,9 +76,25 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SyncTree() {
-    Sync();
+    // Each rectangle is worked out once, from its parent's, on the way down.
+    RectTransform* parent = parentRect();
+    Rect own;
+    if (parent) {
+        Rect pr = parent->rect();
+        SyncIn(pr);
+        own = RectIn(&pr);
+    } else {
+        own = RectIn(nullptr);
+    }
+    SyncChildren(own);
+}
+
+void RectTransform::SyncChildren(const Rect& own) {
     for (GameObject* child : gameObject().children()) {
-        if (auto* rt = child->GetComponent<RectTransform>()) rt->SyncTree();
+        auto* rt = child->GetComponent<RectTransform>();
+        if (!rt) continue;
+        rt->SyncIn(own);
+        rt->SyncChildren(rt->RectIn(&own));
     }
 }
 
@@ -92,12 +111,18 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
     return transform().InverseTransformPoint(world).xy();
 }
 
+ScreenMap RectTransform::screenMap() const {
+    Vec2 origin = LocalToScreen({0.0f, 0.0f});
+    return {origin, LocalToScreen({1.0f, 0.0f}) - origin, LocalToScreen({0.0f, 1.0f}) - origin};
+}
+
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
     Rect r = rect();
-    out[0] = LocalToScreen({r.x, r.y});
-    out[1] = LocalToScreen({r.x, r.y + r.height});
-    out[2] = LocalToScreen({r.x + r.width, r.y + r.height});
-    out[3] = LocalToScreen({r.x + r.width, r.y});
+    ScreenMap map = screenMap();
+    out[0] = map({r.x, r.y});
+    out[1] = map({r.x, r.y + r.height});
+    out[2] = map({r.x + r.width, r.y + r.height});
+    out[3] = map({r.x + r.width, r.y});
 }
 
 ScreenRect RectTransform::screenRect() const {

@@ -29,6 +29,14 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
+// The affine map from a widget's local space to the screen, for drawing many points at once.
+struct ScreenMap {
+    Vec2 origin;
+    Vec2 x;  // where local (1, 0) goes, relative to the origin
+    Vec2 y;  // where local (0, 1) goes
+    Vec2 operator()(Vec2 p) const { return origin + x * p.x + y * p.y; }
+};
+
 class RectTransform : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
@@ -54,6 +62,7 @@ public:
     // Local point (relative to the pivot) to world space (screen pixels), and back.
     Vec2 LocalToScreen(Vec2 local) const;
     Vec2 ScreenToLocal(Vec2 screen) const;
+    ScreenMap screenMap() const;
     // Corners in world space (screen pixels): bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vec3 out[4]) const;
     // The axis-aligned screen rectangle around the corners.
@@ -70,7 +79,11 @@ public:
     void Awake() override { Sync(); }
 
 private:
-    Vec2 AnchorReference() const;  // where anchoredPosition (0, 0) puts the pivot, in parent units
+    // Where anchoredPosition (0, 0) puts the pivot, in parent units, inside the parent's rect.
+    Vec2 AnchorReference(const Rect& parentRect) const;
+    Rect RectIn(const Rect* parentRect) const;
+    void SyncIn(const Rect& parentRect);
+    void SyncChildren(const Rect& own);
 
     Vec2 written_{};
     bool hasWritten_ = false;

@@ -12,7 +12,7 @@ void Toggle::SetIsOn(bool on, bool notify) {
 }
 
 void Toggle::ShowState() const {
-    if (graphic) graphic->color.a = isOn ? 1.0f : 0.0f;
+    if (graphic) graphic->tint.a = isOn ? 1.0f : 0.0f;
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

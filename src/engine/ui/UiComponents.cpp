@@ -17,6 +17,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TabGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -80,7 +81,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Image>("Image", [](FieldBinder<Image>& b) {
         GraphicFields(b);
         b.Field("sprite", &Image::sprite)
-            .Field("type", &Image::type)
+            .Field("imageType", &Image::type)  // "type" names the component
             .Field("fillMethod", &Image::fillMethod)
             .Field("fillOrigin", &Image::fillOrigin)
             .Field("fillAmount", &Image::fillAmount)
@@ -147,6 +148,9 @@ void RegisterUiComponents() {
             .Field("preferredHeight", &LayoutElement::preferredHeight)
             .Field("flexibleWidth", &LayoutElement::flexibleWidth)
             .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+    });
+    ComponentRegistry::Register<TabGroup>("TabGroup", [](FieldBinder<TabGroup>& b) {
+        b.Field("tabs", &TabGroup::tabs).Field("pages", &TabGroup::pages).Field("selected", &TabGroup::selected);
     });
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](FieldBinder<ContentSizeFitter>& b) {
         b.Field("horizontalFit", &ContentSizeFitter::horizontalFit).Field("verticalFit", &ContentSizeFitter::verticalFit);

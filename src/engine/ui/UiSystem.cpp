@@ -82,9 +82,8 @@ void UiSystem::Refresh() {
         if (!c->enabled() || !c->isRootCanvas()) continue;
         c->FitToScreen();
         RectTransform& root = c->rectTransform();
-        root.SyncTree();
+        root.SyncTree();  // outside moves first, so a layout group's placement wins over them
         LayoutRebuilder::Rebuild(root);
-        root.SyncTree();
     }
 }
 
@@ -106,12 +105,16 @@ void UiSystem::Render(DrawList& list) const {
     }
 }
 
-std::vector<UiSystem::Visit> UiSystem::RaycastAll(Vec2 screen) const {
+std::vector<UiSystem::Visit> UiSystem::RaycastAll(Vec2 screen, const std::vector<Visit>* given) const {
     std::vector<std::pair<size_t, Visit>> hits;
-    std::vector<Visit> visits = CollectGraphics();
+    std::vector<Visit> collected;
+    if (!given) collected = CollectGraphics();
+    const std::vector<Visit>& visits = given ? *given : collected;
     for (size_t i = 0; i < visits.size(); ++i) {
         const Visit& v = visits[i];
         if (!v.graphic->raycastTarget || !v.blocksRaycasts) continue;
+        // A handler earlier in the frame may have hidden or destroyed it.
+        if (given && (v.graphic->isDestroying() || !v.graphic->isActiveAndEnabled())) continue;
         if (v.clip && !v.clip->Contains(screen)) continue;
         if (v.graphic->Raycast(screen)) hits.emplace_back(i, v);
     }
@@ -126,8 +129,8 @@ std::vector<UiSystem::Visit> UiSystem::RaycastAll(Vec2 screen) const {
     return out;
 }
 
-GameObject* UiSystem::Raycast(Vec2 screen) const {
-    auto hits = RaycastAll(screen);
+GameObject* UiSystem::Raycast(Vec2 screen, const std::vector<Visit>* visits) const {
+    auto hits = RaycastAll(screen, visits);
     return hits.empty() ? nullptr : &hits.front().graphic->gameObject();
 }
 

@@ -9,38 +9,29 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicVisit.h"
 
 namespace engine {
 
 class World;
-class Graphic;
-class Canvas;
 
 class UiSystem {
 public:
     explicit UiSystem(World& world);
     static UiSystem& Of(World& world);
 
-    // One graphic as the canvases draw it this frame, in drawing order.
-    struct Visit {
-        Graphic* graphic;
-        Canvas* canvas;  // the canvas whose sorting it draws with
-        float alpha;
-        std::optional<ScreenRect> clip;
-        int sortingLayer;
-        int sortingOrder;
-        bool blocksRaycasts;
-    };
+    using Visit = GraphicVisit;  // in drawing order
 
     // Fits root canvases, runs layout and syncs every rect transform under a canvas.
     void Refresh();
     std::vector<Visit> CollectGraphics() const;
     void Render(DrawList& list) const;
 
-    // The raycast targets under a screen point, topmost first.
-    std::vector<Visit> RaycastAll(Vec2 screen) const;
+    // The raycast targets under a screen point, topmost first; from `visits` when given (the
+    // graphics collected once for a frame's pointers), else from the graphics as they are now.
+    std::vector<Visit> RaycastAll(Vec2 screen, const std::vector<Visit>* visits = nullptr) const;
     // The topmost one's object, or null.
-    GameObject* Raycast(Vec2 screen) const;
+    GameObject* Raycast(Vec2 screen, const std::vector<Visit>* visits = nullptr) const;
 
     EventSystem& events() { return events_; }
 
