@@ -45,6 +45,10 @@ public:
     // completing. Shortcut tweens are already tied to what they move.
     Self& SetTarget(Object* target) { return Do([&](auto& c) { c.SetTarget(target); }); }
 
+    // OnStart runs once, when the tween is first reached (after its delay); OnUpdate after every
+    // step; OnStepComplete at the end of every loop; OnComplete at the end of the last one; OnKill
+    // when a root tween is killed, auto-killed at its end, or stopped by the loss of its target.
+    // What a callback throws is logged and the tween goes on.
     Self& OnStart(std::function<void()> f) { return Do([&](auto& c) { c.onStart = std::move(f); }); }
     Self& OnUpdate(std::function<void()> f) { return Do([&](auto& c) { c.onUpdate = std::move(f); }); }
     Self& OnStepComplete(std::function<void()> f) { return Do([&](auto& c) { c.onStepComplete = std::move(f); }); }
@@ -52,7 +56,8 @@ public:
     Self& OnKill(std::function<void()> f) { return Do([&](auto& c) { c.onKill = std::move(f); }); }
 
     // Stops the tween for good. With `complete`, it first jumps to its end (an endless one to the
-    // end of its current loop), running the callbacks on the way and OnComplete.
+    // end of its current loop), running the callbacks on the way and OnComplete. The control calls
+    // are for root tweens: a tween inside a sequence is driven by its sequence and ignores them.
     void Kill(bool complete = false) const { if (core_) core_->Kill(complete); }
     // Jumps to the end (see Kill); killed afterwards when auto-kill is on.
     void Complete() const { if (core_) core_->Complete(); }
