@@ -1,11 +1,12 @@
 #pragma once
 // Handles to tweens and sequences, the way game code holds and drives them.
 //
+//   Transform& face = button->transform();
 //   Sequence s = MakeSequence();
-//   s.Append(TweenScale(button, 1.2f, 0.2).SetEase(Ease::OutBack))
+//   s.Append(TweenScale(face, 1.2f, 0.2).SetEase(Ease::OutBack))
 //    .AppendInterval(0.1)
-//    .Join(TweenLocalRotate(button, 10.0f, 0.2))
-//    .AppendCallback([this] { ShowFace(); });
+//    .Join(TweenLocalRotate(face, 10.0f, 0.2))
+//    .AppendCallback([this] { ShowBrightFace(); });
 //   s.SetLoops(-1).SetUpdate(true);  // forever, on real time
 //   ...
 //   s.Kill();
