@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,9 +13,23 @@
 namespace engine {
 
 namespace {
+// "sortingLayer" is a layer value or a layer name; "sortingLayerName" a name.
 template <class T>
 void Sorting(FieldBinder<T>& b) {
-    b.template Field<int>("sortingLayer", &T::sortingLayer).template Field<int>("sortingOrder", &T::sortingOrder);
+    auto layer = [](T& r, const nlohmann::json& j, const RefResolver&) {
+        if (j.is_number_integer()) {
+            r.sortingLayer = j.get<int>();
+            return true;
+        }
+        if (!j.is_string()) return false;
+        auto value = SortingLayers::NameToValue(j.get<std::string>());
+        if (value) r.sortingLayer = *value;
+        return value.has_value();
+    };
+    b.Custom("sortingLayer", layer).Custom("sortingLayerName", [layer](T& r, const nlohmann::json& j, const RefResolver& refs) {
+        return j.is_string() && layer(r, j, refs);
+    });
+    b.template Field<int>("sortingOrder", &T::sortingOrder);
 }
 }  // namespace
 

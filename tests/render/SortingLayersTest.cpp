@@ -1,0 +1,53 @@
+// Sorting layers by name, in code and in scene files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "RenderFixture.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneLoader.h"
+
+using namespace engine;
+using namespace render_test;
+
+TEST(SortingLayersTest, LayersAboveDefaultArePositiveAndBelowNegative) {
+    EXPECT_EQ(SortingLayers::NameToValue("Default"), 0);
+    EXPECT_EQ(SortingLayers::NameToValue("Background"), -1);
+    EXPECT_LT(*SortingLayers::NameToValue("UI"), *SortingLayers::NameToValue("Transition"));
+    EXPECT_EQ(SortingLayers::NameToValue("Nope"), std::nullopt);
+    EXPECT_EQ(SortingLayers::ValueToName(*SortingLayers::NameToValue("UI")), "UI");
+    EXPECT_EQ(SortingLayers::ValueToName(42), "42");
+
+    auto saved = SortingLayers::names();
+    SortingLayers::Define({"Sky", "Ground", "UI", "UI"});  // no Default: it goes at the bottom
+    EXPECT_EQ(SortingLayers::names(), (std::vector<std::string>{"Default", "Sky", "Ground", "UI"}));
+    EXPECT_EQ(SortingLayers::NameToValue("Ground"), 2);
+    SortingLayers::Define(saved);
+}
+
+TEST(SortingLayersTest, RenderersTakeLayersByNameInCodeAndInScenes) {
+    RegisterRenderComponents();
+    TempAssets assets;
+    std::filesystem::create_directories(assets.root() / "Scenes");
+    std::ofstream(assets.root() / "Scenes" / "Layers.json") << R"({"objects": [
+        {"name": "ByName", "components": [{"type": "SpriteRenderer", "sprite": "box", "sortingLayer": "UI"}]},
+        {"name": "ByValue", "components": [{"type": "SpriteRenderer", "sprite": "box", "sortingLayer": -1}]},
+        {"name": "Alias", "components": [{"type": "SpriteRenderer", "sprite": "box", "sortingLayerName": "Transition"}]},
+        {"name": "Unknown", "components": [{"type": "LineRenderer", "sortingLayer": "Attic"}]}]})";
+    World world;
+    LogCapture log;
+    ASSERT_TRUE(world.scenes().LoadScene("Layers"));
+    EXPECT_EQ(world.Find("ByName")->GetComponent<SpriteRenderer>()->sortingLayerName(), "UI");
+    EXPECT_EQ(world.Find("ByValue")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Background");
+    EXPECT_EQ(world.Find("Alias")->GetComponent<SpriteRenderer>()->sortingLayerName(), "Transition");
+    EXPECT_TRUE(log.Contains("Field 'sortingLayer' of LineRenderer has a value of the wrong kind"));
+
+    auto* sprite = world.Find("ByName")->GetComponent<SpriteRenderer>();
+    EXPECT_TRUE(sprite->SetSortingLayerName("Default"));
+    EXPECT_EQ(sprite->sortingLayer, 0);
+    EXPECT_FALSE(sprite->SetSortingLayerName("Attic"));
+    EXPECT_EQ(sprite->sortingLayer, 0);
+}
