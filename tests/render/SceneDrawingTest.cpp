@@ -284,3 +284,17 @@ TEST_F(HeadlessScene, CommandsAreClippedAndTrianglesCanBeTextured) {
     EXPECT_TRUE(Near(shot->GetPixel(170, 230), kBlue));
     EXPECT_TRUE(Near(shot->GetPixel(190, 230), kPaper));
 }
+
+TEST_F(HeadlessScene, LineColourAndWidthFollowTheLengthDrawn) {
+    // Points unevenly spaced: a sixth of the length, then the rest.
+    auto* line = AddLine(world, {{-3, 0}, {-2, 0}, {3, 0}}, 0.2f, kRed);
+    line->endColor = kBlue;
+    line->endWidth = 1.0f;
+    auto shot = Frame();
+    Pixel early = At(shot, ToScreen(-1.5f, 0));  // a quarter along: mostly red
+    Pixel late = At(shot, ToScreen(2.5f, 0));    // near the end: mostly blue
+    EXPECT_GT(early.r, early.b);
+    EXPECT_GT(late.b, late.r);
+    EXPECT_TRUE(Near(At(shot, ToScreen(2.5f, 0.4f)), kBlue, 40));  // wide at the end
+    EXPECT_TRUE(Near(At(shot, ToScreen(-2.5f, 0.2f)), kPaper));   // thin at the start
+}
