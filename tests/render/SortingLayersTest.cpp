@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/SceneLoader.h"
 
 using namespace engine;
@@ -50,4 +51,24 @@ TEST(SortingLayersTest, RenderersTakeLayersByNameInCodeAndInScenes) {
     EXPECT_EQ(sprite->sortingLayer, 0);
     EXPECT_FALSE(sprite->SetSortingLayerName("Attic"));
     EXPECT_EQ(sprite->sortingLayer, 0);
+}
+
+TEST(SceneFieldsTest, TextAlignmentIsANameOrANumberInRange) {
+    RegisterRenderComponents();
+    TempAssets assets;
+    std::filesystem::create_directories(assets.root() / "Scenes");
+    std::ofstream(assets.root() / "Scenes" / "Texts.json") << R"({"objects": [
+        {"name": "Named", "components": [{"type": "TextRenderer", "alignment": "LowerRight"}]},
+        {"name": "Numbered", "components": [{"type": "TextRenderer", "alignment": 3}]},
+        {"name": "BadName", "components": [{"type": "TextRenderer", "alignment": "Sideways"}]},
+        {"name": "BadNumber", "components": [{"type": "TextRenderer", "alignment": 12}]}]})";
+    World world;
+    LogCapture log;
+    ASSERT_TRUE(world.scenes().LoadScene("Texts"));
+    EXPECT_EQ(world.Find("Named")->GetComponent<TextRenderer>()->alignment, TextAlign::LowerRight);
+    EXPECT_EQ(world.Find("Numbered")->GetComponent<TextRenderer>()->alignment, TextAlign::MiddleLeft);
+    int refused = 0;
+    for (const auto& line : log.Lines()) refused += line.find("Field 'alignment' of TextRenderer") != std::string::npos;
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(world.Find("BadNumber")->GetComponent<TextRenderer>()->alignment, TextAlign::MiddleCenter);  // unchanged
 }

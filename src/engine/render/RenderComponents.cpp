@@ -68,7 +68,17 @@ void RegisterRenderComponents() {
         b.Field("text", &TextRenderer::text)
             .Field("fontSize", &TextRenderer::fontSize)
             .Field("width", &TextRenderer::width)
-            .Field("alignment", &TextRenderer::alignment)
+            .Custom("alignment", [](TextRenderer& t, const nlohmann::json& j, const RefResolver& refs) {
+                if (!j.is_string()) {
+                    int value = -1;
+                    if (!field::Read(j, value, refs) || value < 0 || value > 8) return false;
+                    t.alignment = static_cast<TextAlign>(value);
+                    return true;
+                }
+                auto align = TextAlignFromName(j.get<std::string>());
+                if (align) t.alignment = *align;
+                return align.has_value();
+            })
             .Field("bold", &TextRenderer::bold)
             .Field("color", &TextRenderer::color);
     });
