@@ -137,6 +137,19 @@ TEST_F(PhysicsTest, MassIsKeptWhenCollidersComeAndGo) {
     EXPECT_NEAR(body->mass(), 3.0f * (1.0f * 0.1f + 3.14159265f * 0.0025f), 0.01f);
 }
 
+TEST_F(PhysicsTest, ColliderParentedOntoABodyMovesWithIt) {
+    GameObject* segment = Box({0, 0}, {1, 1}, "Line");
+    ASSERT_NE(Physics2D::OverlapPoint({0, 0}), nullptr);  // built as a static collider
+    GameObject* line = Object("Line", {0, 0});
+    line->AddComponent<Rigidbody2D>();
+    segment->SetParent(line);
+    Steps(30);
+    auto* box = segment->GetComponent<BoxCollider2D>();
+    EXPECT_EQ(box->attachedRigidbody(), line->GetComponent<Rigidbody2D>());
+    EXPECT_LT(box->bounds().center().y, -1.0f);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+}
+
 TEST_F(PhysicsTest, DistanceJointKeepsItsDistance) {
     // A pendulum from a world point, and two bodies tied to each other.
     GameObject* bob = Ball({2, 5});

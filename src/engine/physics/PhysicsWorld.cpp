@@ -237,9 +237,17 @@ Rigidbody2D* PhysicsWorld::FindHost(const Collider2D& collider) const {
     return nullptr;
 }
 
+// How far the collider's transform has changed: counted from its body's, so that the body's own
+// moves do not count, or absolutely for a static collider.
+static uint64_t MoveCount(const Collider2D& c, const Rigidbody2D* host) {
+    uint64_t version = c.transform().version();
+    return host ? version - host->transform().version() : version;
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     bool rebuild = c.shapeChanged_ || !c.host_;
-    if (c.seenGeneration_ != generation_) {
+    // A collider that moved may have been re-parented onto another body, or off its own.
+    if (c.seenGeneration_ != generation_ || MoveCount(c, c.hostRigidbody_) != c.seenVersion_) {
         c.seenGeneration_ = generation_;
         Rigidbody2D* host = FindHost(c);
         if (host != c.hostRigidbody_) {
@@ -251,13 +259,11 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         }
     }
     Transform& t = c.transform();
-    uint64_t version = t.version();
     Rigidbody2D* host = c.hostRigidbody_;
+    uint64_t moves = MoveCount(c, host);
     if (host) {
-        // Only the transforms between the collider and its body count: the body's own moves do not.
-        uint64_t relative = version - host->transform().version();
-        if (rebuild || relative != c.seenVersion_ || host->movedByCode_) {
-            c.seenVersion_ = relative;
+        if (rebuild || moves != c.seenVersion_ || host->movedByCode_) {
+            c.seenVersion_ = moves;
             Vec2 pos;
             float rot = 0.0f;
             for (const GameObject* o = &c.gameObject(); o && o != &host->gameObject(); o = o->parent()) {
@@ -274,8 +280,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
                 rebuild = true;
             }
         }
-    } else if (rebuild || version != c.seenVersion_) {
-        c.seenVersion_ = version;
+    } else if (rebuild || moves != c.seenVersion_) {
+        c.seenVersion_ = moves;
         Vec3 cs = t.lossyScale();
         ColliderFrame frame{{}, 0.0f, {cs.x, cs.y}};
         if (!(frame == c.frame_)) {
