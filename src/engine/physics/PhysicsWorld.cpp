@@ -478,7 +478,8 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     distance = std::min(distance, kMaxRayLength);
 
     // A ray that starts inside a collider hits it where it starts.
-    std::vector<Collider2D*> inside = OverlapPointAll(origin, layerMask);
+    std::vector<Collider2D*> inside;
+    if (Physics2D::queriesStartInColliders) inside = OverlapPointAll(origin, layerMask);
     if (!inside.empty()) {
         hit.collider = inside.front();
         hit.rigidbody = hit.collider->hostRigidbody_;
