@@ -82,6 +82,16 @@ TEST_F(PhysicsTest, SleepingBodyWaitsForWakeUp) {
     EXPECT_TRUE(body->IsAwake());
     Steps(10);
     EXPECT_LT(ball->transform().position().y, -0.1f);
+
+    // A body resting on the ground wakes when its gravity turns over.
+    Box({10, 0}, {4, 1});
+    GameObject* resting = Ball({10, 1});
+    Steps(90);
+    auto* restingBody = resting->GetComponent<Rigidbody2D>();
+    ASSERT_TRUE(restingBody->IsSleeping());
+    restingBody->SetGravityScale(-1);
+    Steps(30);
+    EXPECT_GT(resting->transform().position().y, 2.0f);
 }
 
 TEST_F(PhysicsTest, BodyStartingAsleepFromItsSleepMode) {

@@ -72,8 +72,12 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    bool changed = scale != gravityScale_;
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (!body_) return;
+    body_->SetGravityScale(scale);
+    // A resting body must feel a new pull at once (gravity turned over), not when next touched.
+    if (changed && scale != 0.0f) body_->SetAwake(true);
 }
 
 float Rigidbody2D::mass() const { return useAutoMass_ && body_ ? body_->GetMass() : mass_; }
