@@ -97,11 +97,8 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class Collider2D;
 
     void ApplyMass();
-    void ApplyDamping();
-    void ApplyFlags();
     // Keeps the values of the body about to be destroyed, so that a re-enabled body goes on.
     void KeepState();
 
