@@ -14,19 +14,16 @@
 using namespace engine;
 using namespace render_test;
 
-TEST(SortingLayersTest, LayersAboveDefaultArePositiveAndBelowNegative) {
-    EXPECT_EQ(SortingLayers::NameToValue("Default"), 0);
-    EXPECT_EQ(SortingLayers::NameToValue("Background"), -1);
-    EXPECT_LT(*SortingLayers::NameToValue("UI"), *SortingLayers::NameToValue("Transition"));
-    EXPECT_EQ(SortingLayers::NameToValue("Nope"), std::nullopt);
-    EXPECT_EQ(SortingLayers::ValueToName(*SortingLayers::NameToValue("UI")), "UI");
-    EXPECT_EQ(SortingLayers::ValueToName(42), "42");
-
-    auto saved = SortingLayers::names();
-    SortingLayers::Define({"Sky", "Ground", "UI", "UI"});  // no Default: it goes at the bottom
-    EXPECT_EQ(SortingLayers::names(), (std::vector<std::string>{"Default", "Sky", "Ground", "UI"}));
-    EXPECT_EQ(SortingLayers::NameToValue("Ground"), 2);
-    SortingLayers::Define(saved);
+TEST(SortingLayersTest, EngineLayersAreNamedAndTheGameCanAddItsOwn) {
+    EXPECT_EQ(SortingLayers::ValueOf("Default"), 0);
+    EXPECT_EQ(SortingLayers::ValueOf("Background"), -1);
+    EXPECT_LT(*SortingLayers::ValueOf("UI"), *SortingLayers::ValueOf("Transition"));
+    EXPECT_EQ(SortingLayers::ValueOf("Nope"), std::nullopt);
+    EXPECT_EQ(SortingLayers::NameOf(*SortingLayers::ValueOf("UI")), "UI");
+    EXPECT_EQ(SortingLayers::NameOf(42), "42");
+    SortingLayers::Define("Sky", 42);
+    EXPECT_EQ(SortingLayers::ValueOf("Sky"), 42);
+    EXPECT_EQ(SortingLayers::NameOf(42), "Sky");
 }
 
 TEST(SortingLayersTest, RenderersTakeLayersByNameInCodeAndInScenes) {
@@ -53,7 +50,7 @@ TEST(SortingLayersTest, RenderersTakeLayersByNameInCodeAndInScenes) {
     EXPECT_EQ(sprite->sortingLayer, 0);
 }
 
-TEST(SceneFieldsTest, TextAlignmentIsANameOrANumberInRange) {
+TEST(TextFieldsTest, TextAlignmentIsANameOrANumberInRange) {
     RegisterRenderComponents();
     TempAssets assets;
     std::filesystem::create_directories(assets.root() / "Scenes");

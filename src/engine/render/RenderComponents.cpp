@@ -22,7 +22,7 @@ void Sorting(FieldBinder<T>& b) {
             return true;
         }
         if (!j.is_string()) return false;
-        auto value = SortingLayers::NameToValue(j.get<std::string>());
+        auto value = SortingLayers::ValueOf(j.get<std::string>());
         if (value) r.sortingLayer = *value;
         return value.has_value();
     };

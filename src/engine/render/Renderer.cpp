@@ -6,10 +6,10 @@
 
 namespace engine {
 
-std::string Renderer::sortingLayerName() const { return SortingLayers::ValueToName(sortingLayer); }
+std::string Renderer::sortingLayerName() const { return SortingLayers::NameOf(sortingLayer); }
 
 bool Renderer::SetSortingLayerName(const std::string& name) {
-    auto value = SortingLayers::NameToValue(name);
+    auto value = SortingLayers::ValueOf(name);
     if (!value) {
         Log::Warning("'{0}' has no sorting layer '{1}'", gameObject().name, name);
         return false;

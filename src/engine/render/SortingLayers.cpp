@@ -1,42 +1,30 @@
 #include "engine/render/SortingLayers.h"
 
-#include <algorithm>
+#include <map>
 
 namespace engine {
 
 namespace {
-std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers = {"Background", "Default", "Foreground", "UI", "Transition"};
-    return layers;
-}
-int DefaultIndex() {
-    const auto& l = Layers();
-    return static_cast<int>(std::find(l.begin(), l.end(), "Default") - l.begin());
+std::map<std::string, int>& Table() {
+    static std::map<std::string, int> table{
+        {"Background", -1}, {"Default", 0}, {"Foreground", 1}, {"UI", 2}, {"Transition", 3}};
+    return table;
 }
 }  // namespace
 
-void SortingLayers::Define(const std::vector<std::string>& bottomToTop) {
-    std::vector<std::string> layers;
-    for (const std::string& name : bottomToTop) {
-        if (!name.empty() && std::find(layers.begin(), layers.end(), name) == layers.end()) layers.push_back(name);
+void SortingLayers::Define(const std::string& name, int value) { Table()[name] = value; }
+
+std::optional<int> SortingLayers::ValueOf(const std::string& name) {
+    auto it = Table().find(name);
+    if (it == Table().end()) return std::nullopt;
+    return it->second;
+}
+
+std::string SortingLayers::NameOf(int value) {
+    for (const auto& [name, v] : Table()) {
+        if (v == value) return name;
     }
-    if (std::find(layers.begin(), layers.end(), "Default") == layers.end()) layers.insert(layers.begin(), "Default");
-    Layers() = std::move(layers);
-}
-
-const std::vector<std::string>& SortingLayers::names() { return Layers(); }
-
-std::optional<int> SortingLayers::NameToValue(const std::string& name) {
-    const auto& l = Layers();
-    auto it = std::find(l.begin(), l.end(), name);
-    if (it == l.end()) return std::nullopt;
-    return static_cast<int>(it - l.begin()) - DefaultIndex();
-}
-
-std::string SortingLayers::ValueToName(int value) {
-    int index = value + DefaultIndex();
-    if (index < 0 || index >= static_cast<int>(Layers().size())) return std::to_string(value);
-    return Layers()[static_cast<size_t>(index)];
+    return std::to_string(value);
 }
 
 }  // namespace engine
