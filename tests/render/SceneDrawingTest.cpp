@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "RenderFixture.h"
 #include "engine/log/Log.h"
 #include "engine/media/Textures.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/FrameDrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/render/TextRenderer.h"
 
 using namespace engine;
@@ -328,4 +331,10 @@ TEST_F(HeadlessScene, DirectFillPaintsWhatTheRendererPaints) {
         }
     }
     EXPECT_LE(worst, 2);
+}
+
+TEST(FontsTest, PixelSizesStayInABoundedRange) {
+    const std::pair<float, int> cases[] = {{24.4f, 24}, {0.2f, 1}, {-5.0f, 1}, {std::nanf(""), 1}, {1e9f, Fonts::kMaxPixelSize}};
+    for (auto [size, pixels] : cases) EXPECT_EQ(Fonts::PixelSize(size), pixels) << size;
+    EXPECT_GT(TextMetrics::Measure("Wide", 1e9f).x, 0.0f);  // drawn at the largest size, not refused
 }
