@@ -1,5 +1,5 @@
-// Cost of drawing one busy frame headless (540 × 960, software renderer): 200 sprites, 50 lines,
-// 60 widget stand-ins (a rounded panel, an icon and a label each). "frame_share" is the time of a
+// Cost of one busy frame headless (540 × 960, software renderer): 200 sprites, 50 lines and 60
+// widgets (a rounded panel with an icon and a label each), updated and drawn. "frame_share" is the time of a
 // frame as a share of the 1/60 s a frame may take.
 #include <benchmark/benchmark.h>
 
@@ -14,10 +14,12 @@
 #include "engine/media/Texture2D.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FrameDrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Tessellator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -51,39 +53,28 @@ void AddLines(World& world) {
     }
 }
 
-// What a widget layer adds each frame: a panel, an icon and a label per widget.
-void AddWidgets(DrawList& list, const std::string& icon) {
+// 60 widgets on an overlay canvas: a rounded panel with an icon and a label in it.
+void AddWidgets(World& world, const std::string& icon) {
+    auto* canvasObject = world.CreateGameObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto widget = [&](const std::string& name, GameObject* parent, Vec2 size, Vec2 centre) {
+        auto* o = world.CreateGameObject(name, parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->sizeDelta = size;
+        rt->anchoredPosition = centre;
+        return o;
+    };
     for (int i = 0; i < 60; ++i) {
-        float x = 10.0f + 88.0f * static_cast<float>(i % 6);
-        float y = 20.0f + 90.0f * static_cast<float>(i / 6);
-        DrawCommand panel;
-        panel.sortingLayer = 10;
-        panel.color = Color::FromBytes(0xFF, 0xFD, 0xF7, 230);
-        std::vector<Vec2> outline = Tessellator::RoundedBox({80, 70}, 12, 4);
-        for (Vec2& p : outline) p += Vec2{x + 40, y + 35};
-        Tessellator::FillConvex(outline, panel.vertices);
-        list.Add(std::move(panel));
-
-        DrawCommand picture;
-        picture.kind = DrawCommand::Kind::Image;
-        picture.sortingLayer = 10;
-        picture.order = 1;
-        picture.texture = icon;
-        picture.quad[0] = {x + 25, y + 30};
-        picture.quad[1] = {x + 55, y + 30};
-        picture.quad[2] = {x + 55, y + 60};
-        picture.quad[3] = {x + 25, y + 60};
-        list.Add(std::move(picture));
-
-        DrawCommand label;
-        label.kind = DrawCommand::Kind::Text;
-        label.sortingLayer = 10;
-        label.order = 2;
-        label.text = "Level " + std::to_string(i + 1);
-        label.fontSize = 18;
-        label.color = Color::FromBytes(0x2B, 0x2B, 0x2B);
-        label.rect = {x, y + 4, 80, 24};
-        list.Add(std::move(label));
+        Vec2 centre{-220.0f + 88.0f * static_cast<float>(i % 6), -400.0f + 90.0f * static_cast<float>(i / 6)};
+        GameObject* panel = widget("Panel", canvasObject, {80, 70}, centre);
+        auto* back = panel->AddComponent<Image>();
+        back->color = Color::FromBytes(0xFF, 0xFD, 0xF7, 230);
+        back->cornerRadius = 12;
+        widget("Icon", panel, {30, 30}, {0, 10})->AddComponent<Image>()->sprite = icon;
+        auto* label = widget("Label", panel, {80, 24}, {0, -20})->AddComponent<Text>();
+        label->text = "Level " + std::to_string(i + 1);
+        label->fontSize = 18;
+        label->alignment = TextAlign::MiddleCenter;
     }
 }
 
@@ -102,7 +93,7 @@ void BM_BusyFrameHeadless(benchmark::State& state) {
     icon->Fill({0xFF, 0xC1, 0x07, 255});
     AddSprites(world, icon->key());
     AddLines(world);
-    world.AddFrameHook(FramePhase::Render, [&] { AddWidgets(FrameDrawList(world), icon->key()); });
+    AddWidgets(world, icon->key());
     world.RunFrames(2);  // textures and text lines uploaded
 
     double seconds = 0.0;

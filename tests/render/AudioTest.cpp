@@ -147,3 +147,29 @@ TEST(AudioListenerTest, VolumeIsClampedToZeroToOne) {
     }
     AudioListener::SetVolume(1.0f);
 }
+
+TEST_F(AudioTest, WithADeviceClipsGoToTheMixerAndKeepTheSameTime) {
+    // SDL's dummy audio driver is a device that plays into nothing.
+    ASSERT_TRUE(AudioDevice::Open());
+    auto clip = AudioClip::Load("Sound/Half");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NE(clip->chunk(), nullptr);
+    source->Play();
+    source->PlayOneShot("Sound/Half");
+    Seconds(0.2);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    source->UnPause();
+    Seconds(0.4);
+    EXPECT_FALSE(source->isPlaying());
+    source->loop = true;
+    source->Play();
+    AudioListener::SetVolume(0.25f);
+    Seconds(0.6);
+    EXPECT_TRUE(source->isPlaying());
+    AudioListener::SetVolume(1.0f);
+    world.DestroyImmediate(&source->gameObject());  // gives its channel back
+    AudioDevice::Close();
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_EQ(clip->chunk(), nullptr);
+}

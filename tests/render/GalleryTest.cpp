@@ -31,10 +31,10 @@ struct GameRun {
     std::string errors;
 };
 
-// Runs the game with `arguments`, its error stream kept.
-GameRun RunGame(const std::string& arguments) {
+// Runs the game with `arguments` (after `prefix`, a command that starts it), its error stream kept.
+GameRun RunGame(const std::string& arguments, const std::string& prefix = "") {
     auto errors = std::filesystem::temp_directory_path() / ("tamblin_gallery_err_" + std::to_string(::getpid()));
-    std::string command = std::string(TAMBLIN_BINARY) + " " + arguments + " >/dev/null 2>" + errors.string();
+    std::string command = prefix + std::string(TAMBLIN_BINARY) + " " + arguments + " >/dev/null 2>" + errors.string();
     int status = std::system(command.c_str());
     std::ifstream in(errors);
     std::stringstream text;
@@ -123,4 +123,21 @@ TEST(GalleryTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
     std::filesystem::remove(blocker);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("y.png"), std::string::npos) << run.errors;
+}
+
+TEST(GalleryTest, AWindowRunOnAVirtualDisplayWritesItsLastFrame) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run here";
+    auto shot = TempFile("window.png");
+    // The window needs a real video driver; the sound goes to SDL's dummy device.
+    GameRun run = RunGame("--scene Gallery --frames 10 --window 270x480 --screenshot " + shot.string(),
+                          "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a ");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.find("no display"), std::string::npos) << run.errors;
+    auto image = Textures::LoadFile(shot.string());
+    std::filesystem::remove(shot);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 270);
+    EXPECT_EQ(image->height(), 480);
+    // 48 pixels a unit: the red circle at (-2.05, 3).
+    EXPECT_TRUE(Near(image->GetPixel(36, 384), kRed));
 }

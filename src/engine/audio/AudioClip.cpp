@@ -51,7 +51,12 @@ AudioClip::~AudioClip() {
 
 Mix_Chunk* AudioClip::chunk() {
     if (!AudioDevice::isOpen()) return nullptr;
+    if (chunk_ && chunkGeneration_ != AudioDevice::generation()) {
+        Mix_FreeChunk(chunk_);  // made for a device opened before, perhaps in another format
+        chunk_ = nullptr;
+    }
     if (!chunk_) {
+        chunkGeneration_ = AudioDevice::generation();
         SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
         chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     }

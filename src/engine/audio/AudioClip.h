@@ -32,6 +32,7 @@ private:
     std::string bytes_;
     float length_;
     Mix_Chunk* chunk_ = nullptr;  // owned
+    int chunkGeneration_ = 0;     // the device opening chunk_ was made for
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 bool g_open = false;
+int g_generation = 0;
 bool g_reported = false;
 std::vector<bool> g_channels;  // in use, by channel number
 }  // namespace
@@ -25,6 +26,7 @@ bool AudioDevice::Open() {
         return false;
     }
     g_open = true;
+    ++g_generation;
     g_channels.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), false);
     return true;
 }
@@ -39,6 +41,8 @@ void AudioDevice::Close() {
 }
 
 bool AudioDevice::isOpen() { return g_open; }
+
+int AudioDevice::generation() { return g_generation; }
 
 namespace {
 // A channel no source holds and nothing plays on; more channels are made when there is none.

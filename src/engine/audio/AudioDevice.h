@@ -12,6 +12,8 @@ public:
     static bool Open();
     static void Close();
     static bool isOpen();
+    // Counts openings, so sounds made for an earlier opening are made again.
+    static int generation();
     // A mixer channel of its own for a source, or -1 when silent; Release gives it back.
     static int AcquireChannel();
     static void ReleaseChannel(int channel);

@@ -22,6 +22,16 @@ struct ScreenRect {
 
 enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
+// "UpperLeft" .. "LowerRight" as above; nothing for another name.
+inline std::optional<TextAlign> TextAlignFromName(const std::string& name) {
+    static const char* const kNames[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                         "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    for (int i = 0; i < 9; ++i) {
+        if (name == kNames[i]) return static_cast<TextAlign>(i);
+    }
+    return std::nullopt;
+}
+
 struct DrawCommand {
     enum class Kind { Triangles, Image, Text };
 

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -19,7 +20,10 @@ std::map<std::pair<int, bool>, TTF_Font*>& Open() {
 bool g_reported = false;
 }  // namespace
 
-int Fonts::PixelSize(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
+int Fonts::PixelSize(float fontSize) {
+    if (!(fontSize >= 1.0f)) return 1;  // also NaN
+    return static_cast<int>(std::lround(std::min(fontSize, static_cast<float>(kMaxPixelSize))));
+}
 
 TTF_Font* Fonts::Get(float fontSize, bool bold) {
     std::pair<int, bool> key{PixelSize(fontSize), bold};

@@ -8,8 +8,11 @@ namespace engine {
 
 class Fonts {
 public:
-    // The font at the pixel size nearest `fontSize` (at least 1); null, logged once, when the font
-    // file is missing or cannot be opened.
+    // Larger sizes are drawn at this one: a glyph surface for a mistyped size must stay small.
+    static constexpr int kMaxPixelSize = 512;
+
+    // The font at the pixel size nearest `fontSize` (1 to kMaxPixelSize); null, logged once, when
+    // the font file is missing or cannot be opened.
     static _TTF_Font* Get(float fontSize, bool bold);
     static int PixelSize(float fontSize);
     // Closes every font; the next Get opens them again.

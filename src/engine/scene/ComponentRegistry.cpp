@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ namespace {
 void EnsureBuiltins() {
     static const bool done = [] {
         RegisterPhysicsComponents();
+        RegisterRenderComponents();
         return true;
     }();
     (void)done;
