@@ -2,7 +2,9 @@
 
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/MiscManager.h"
 #include "game/gameplay/StarCounter.h"
 #include "game/levels/ChapterListController.h"
@@ -24,7 +26,13 @@ constexpr int TransitionSortingLayer = 100;
 
 template <class T>
 void RegisterScreen(const char* name) {
-    engine::ComponentRegistry::Register<T>(name, [](engine::FieldBinder<T>& b) { b.Field("title", static_cast<std::string T::*>(&PlainScreenController::title)); });
+    engine::ComponentRegistry::Register<T>(name, [](engine::FieldBinder<T>& b) {
+        using P = PlainScreenController;
+        b.Field("title", static_cast<std::string T::*>(&P::title))
+            .Field("backButton", static_cast<engine::Ref<engine::Button> T::*>(&P::backButton))
+            .Field("forwardButton", static_cast<engine::Ref<engine::Button> T::*>(&P::forwardButton))
+            .Field("forwardText", static_cast<engine::Ref<engine::Text> T::*>(&P::forwardText));
+    });
 }
 
 }  // namespace
