@@ -1,6 +1,7 @@
 #include "host/HostOverlayView.h"
 
 #include <algorithm>
+#include <utility>
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -10,15 +11,14 @@
 #include "engine/media/Textures.h"
 #include "engine/render/FrameDrawList.h"
 #include "engine/render/Screen.h"
+#include "host/OverlayPainter.h"
 
 namespace tamblin::host {
 
 namespace {
 
 using engine::Color;
-using engine::DrawCommand;
 using engine::ScreenRect;
-using engine::TextAlign;
 using engine::Vec2;
 
 constexpr Color Paper = Color::FromBytes(0xF4, 0xEF, 0xE3);
@@ -40,53 +40,10 @@ std::pair<ScreenRect, ScreenRect> ButtonRow(const ScreenRect& panel, float s) {
     return {{panel.x + 20 * s, y, w, h}, {panel.x + panel.width - 20 * s - w, y, w, h}};
 }
 
-class Painter {
-public:
-    Painter(engine::DrawList& list, int order) : list_(list), order_(order) {}
-
-    void Fill(const ScreenRect& r, Color color) {
-        DrawCommand c = Base(color);
-        Vec2 a{r.x, r.y}, b{r.x + r.width, r.y}, d{r.x + r.width, r.y + r.height}, e{r.x, r.y + r.height};
-        c.vertices = {a, b, d, a, d, e};
-        list_.Add(std::move(c));
-    }
-    void Text(const std::string& text, const ScreenRect& r, float size, Color color, bool bold = false,
-              TextAlign align = TextAlign::MiddleCenter) {
-        DrawCommand c = Base(color);
-        c.kind = DrawCommand::Kind::Text;
-        c.text = text;
-        c.rect = r;
-        c.fontSize = size;
-        c.bold = bold;
-        c.align = align;
-        list_.Add(std::move(c));
-    }
-    void Image(const std::string& texture, const ScreenRect& r) {
-        DrawCommand c = Base(Color::White());
-        c.kind = DrawCommand::Kind::Image;
-        c.texture = texture;
-        c.quad[0] = {r.x, r.y};
-        c.quad[1] = {r.x + r.width, r.y};
-        c.quad[2] = {r.x + r.width, r.y + r.height};
-        c.quad[3] = {r.x, r.y + r.height};
-        list_.Add(std::move(c));
-    }
-    void Button(const ScreenRect& r, const std::string& label, Color color, float s) {
-        Fill(r, color);
-        Text(label, r, 28 * s, Color::White(), true);
-    }
-
-private:
-    DrawCommand Base(Color color) const {
-        DrawCommand c;
-        c.sortingLayer = HostOverlayView::SortingLayer;
-        c.order = order_;
-        c.color = color;
-        return c;
-    }
-    engine::DrawList& list_;
-    int order_;
-};
+// A painter for one piece, above everything the game draws.
+OverlayPainter Painter(engine::DrawList& list, int order) {
+    return OverlayPainter(list, HostOverlayView::SortingLayer, order);
+}
 
 float ScaleOf(const ScreenRect& screen) { return std::min(screen.width / 540.0f, screen.height / 960.0f); }
 
@@ -104,18 +61,18 @@ HostOverlayView::Layout HostOverlayView::LayoutFor(int width, int height) {
     l.sheet = Centered(l.screen, 480 * s, 760 * s);
     l.sheetImage = {l.sheet.x + 40 * s, l.sheet.y + 120 * s, l.sheet.width - 80 * s, 500 * s};
     l.sheetClose = {l.sheet.x + (l.sheet.width - 200 * s) / 2, l.sheet.y + 24 * s, 200 * s, 64 * s};
-    l.toast = {(l.screen.width - 460 * s) / 2, 120 * s, 460 * s, 64 * s};
+    l.toast = {(l.screen.width - 460 * s) / 2, 28 * s, 460 * s, 64 * s};
     return l;
 }
 
 HostOverlayView::HostOverlayView(engine::World& world, HostOverlay& overlay) : world_(world), overlay_(overlay) {
     drawHook_ = world_.AddFrameHook(engine::FramePhase::Render, [this] { Draw(engine::FrameDrawList(world_)); });
-    inputHook_ = world_.AddFrameHook(engine::FramePhase::BeforeUpdate, [this] { ReadPresses(); });
+    world_.input().SetEventFilter([this](const engine::InputEvent& e) { return Take(e); });
 }
 
 HostOverlayView::~HostOverlayView() {
     world_.RemoveFrameHook(drawHook_);
-    world_.RemoveFrameHook(inputHook_);
+    world_.input().SetEventFilter({});
 }
 
 void HostOverlayView::Draw(engine::DrawList& list) const {
@@ -123,9 +80,9 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
     const float s = ScaleOf(l.screen);
 
     if (const auto& page = overlay_.sheet.page()) {
-        Painter p(list, SheetOrder);
+        OverlayPainter p = Painter(list, SheetOrder);
         p.Fill(l.screen, Dim);
-        p.Fill(l.sheet, Paper);
+        p.Rounded(l.sheet, 24 * s, Paper);
         ScreenRect title{l.sheet.x, l.sheet.y + l.sheet.height - 110 * s, l.sheet.width, 90 * s};
         p.Text("Solution of " + page->levelName, title, 34 * s, Ink, true);
         if (const engine::Texture2D* shot = page->screenshot.empty() ? nullptr : Screenshot(page->screenshot)) {
@@ -137,17 +94,17 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Button(l.sheetClose, "Close", Ink, s);
     }
     if (overlay_.rating.visible()) {
-        Painter p(list, PromptOrder);
-        p.Fill(l.prompt, Paper);
+        OverlayPainter p = Painter(list, PromptOrder);
+        p.Rounded(l.prompt, 24 * s, Paper);
         ScreenRect text{l.prompt.x, l.prompt.y + 100 * s, l.prompt.width, 100 * s};
         p.Text("Enjoying Tamblin? Rate it!", text, 30 * s, Ink, true);
         p.Button(l.later, "Later", Grey, s);
         p.Button(l.rate, "Rate", Green, s);
     }
     if (overlay_.purchase.pendingSku()) {
-        Painter p(list, PurchaseOrder);
+        OverlayPainter p = Painter(list, PurchaseOrder);
         p.Fill(l.screen, Dim);
-        p.Fill(l.dialog, Paper);
+        p.Rounded(l.dialog, 24 * s, Paper);
         ScreenRect title{l.dialog.x, l.dialog.y + l.dialog.height - 80 * s, l.dialog.width, 60 * s};
         p.Text(PurchaseDialog::Title, title, 34 * s, Ink, true);
         ScreenRect body{l.dialog.x + 24 * s, l.dialog.y + 100 * s, l.dialog.width - 48 * s, 110 * s};
@@ -156,7 +113,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Button(l.purchaseOk, "Buy", Green, s);
     }
     if (const auto& showing = overlay_.ad.showing()) {
-        Painter p(list, AdOrder);
+        OverlayPainter p = Painter(list, AdOrder);
         p.Fill(l.screen, Color::FromBytes(0x1E, 0x24, 0x30));
         ScreenRect middle = Centered(l.screen, l.screen.width, 200 * s, 60 * s);
         p.Text(fmt::format("Video ad {0}", showing->viewId), middle, 44 * s, Color::White(), true);
@@ -169,8 +126,8 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Button(l.adSkip, "Skip", Grey, s);
     }
     if (const std::string* toast = overlay_.toasts.Current()) {
-        Painter p(list, ToastOrder);
-        p.Fill(l.toast, Ink.WithAlpha(0.85f));
+        OverlayPainter p = Painter(list, ToastOrder);
+        p.Rounded(l.toast, 32 * s, Ink.WithAlpha(0.85f));
         p.Text(*toast, l.toast, 26 * s, Color::White());
     }
 }
@@ -208,19 +165,43 @@ bool HostOverlayView::Press(Vec2 at) {
     return false;
 }
 
-void HostOverlayView::ReadPresses() {
-    // One press a frame: a backend may report the same click as the mouse and as a touch.
-    const engine::Input& in = world_.input();
-    if (in.GetMouseButtonDown()) {
-        Press(in.mousePosition());
-        return;
+bool HostOverlayView::Back() {
+    if (overlay_.ad.showing()) return true;
+    if (overlay_.purchase.pendingSku()) {
+        overlay_.purchase.Cancel();
+        return true;
     }
-    for (const engine::Touch& t : in.touches()) {
-        if (t.phase == engine::TouchPhase::Began) {
-            Press(t.position);
-            return;
-        }
+    if (overlay_.rating.visible()) {
+        overlay_.rating.Later();
+        return true;
     }
+    if (overlay_.sheet.page()) {
+        overlay_.sheet.Close();
+        return true;
+    }
+    return false;
+}
+
+bool HostOverlayView::Take(const engine::InputEvent& e) {
+    using Kind = engine::InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::MouseDown: return mouseTaken_ = Press(e.position);
+        case Kind::MouseUp: return std::exchange(mouseTaken_, false);
+        case Kind::MouseMove: return false;
+        case Kind::Back: return Back();
+        case Kind::Touch:
+            if (e.phase == engine::TouchPhase::Began) {
+                if (!Press(e.position)) return false;
+                fingersTaken_.insert(e.fingerId);
+                return true;
+            }
+            if (!fingersTaken_.contains(e.fingerId)) return false;
+            if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Canceled) {
+                fingersTaken_.erase(e.fingerId);
+            }
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tamblin::host
