@@ -11,6 +11,7 @@
 #include "game/levels/DifficulityController.h"
 #include "game/levels/HomeController.h"
 #include "game/levels/LevelListController.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/CutOutTransition.h"
 #include "game/shell/DontDestroyLoader.h"
 #include "game/shell/FlashTransition.h"
@@ -41,6 +42,7 @@ void ShellComponents::Register() {
     using engine::ComponentRegistry;
     using engine::FieldBinder;
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    AudioManager::RegisterType();
     ComponentRegistry::Register<MiscManager>("MiscManager");
     ComponentRegistry::Register<DontDestroyLoader>(
         "DontDestroyLoader", [](FieldBinder<DontDestroyLoader>& b) { b.Field("templates", &DontDestroyLoader::templates); });
