@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -9,6 +11,7 @@
 
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiComponents.h"
@@ -133,6 +136,7 @@ std::string GameSession::ResultLine() const {
     nlohmann::json result{
         {"scene", world_->scenes().activeSceneName()},
         {"frames", world_->clock().frameCount()},
+        {"state_hash", fmt::format("{:016x}", world_->physics().StateHash())},
     };
     return result.dump();
 }

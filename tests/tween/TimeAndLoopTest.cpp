@@ -101,6 +101,28 @@ TEST_F(TimeAndLoopTest, EndlessSequenceRewindsAndReplaysItsCallbacksEachLoop) {
     EXPECT_TRUE(pulse.IsPlaying());
 }
 
+TEST_F(TimeAndLoopTest, YoyoSequencePlaysItsItemsBackwards) {
+    float a = 0, b = 0;
+    int middle = 0;
+    Sequence s = MakeSequence();
+    s.Append(Linear(a, 1, 0.5)).AppendCallback([&] { ++middle; }).Append(Linear(b, 1, 0.5));
+    s.SetLoops(2, LoopType::Yoyo);
+    Seconds(0.75);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
+    EXPECT_EQ(middle, 1);
+    Seconds(0.5);  // 0.25 s into the way back
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
+    Seconds(0.5);
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(b, 0.0f);
+    EXPECT_EQ(middle, 2) << "passed again on the way back";
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(a, 0.0f);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TimeAndLoopTest, CountedLoopsEndOnTheLastLoop) {
     float restart = 0, yoyo = 0;
     int completes = 0;
