@@ -5,7 +5,8 @@
 #include "engine/input/Input.h"
 #include "game/core/Reg.h"
 #include "game/levels/GameRecord.h"
-#include "game/shell/PlainScreenController.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/shell/SceneNavigator.h"
 #include "shell/SceneFlowFixture.h"
 
@@ -23,7 +24,11 @@ protected:
         world->input().QueueBack();
         world->RunFrames(1);
     }
-    void Tap(engine::ScreenRect rect) {
+    // Presses and releases a finger on the middle of the named button.
+    void Tap(const char* button) {
+        engine::GameObject* object = world->Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        engine::ScreenRect rect = object->GetComponent<engine::RectTransform>()->screenRect();
         engine::Vec2 at{rect.x + rect.width / 2, rect.y + rect.height / 2};
         world->input().QueueTouch(0, engine::TouchPhase::Began, at);
         world->RunFrames(1);
@@ -86,16 +91,18 @@ TEST_F(BackKeyTest, ScreensWithoutASceneManagerIgnoreTheKey) {
 
 TEST_F(BackKeyTest, ThePlainScreensCanBeWalkedWithTheirButtons) {
     Show("Home");
-    Tap(PlainScreenController::ForwardButtonRect());
+    EXPECT_EQ(world->Find("Label")->GetComponent<engine::Text>()->text, "Back");
+    Tap("ForwardButton");
     RunUntilIdle();
     EXPECT_EQ(ActiveScene(), "ChapterList");
-    Tap(PlainScreenController::ForwardButtonRect());
+    Tap("ForwardButton");
     RunUntilIdle();
     EXPECT_EQ(ActiveScene(), "LevelList");
-    Tap(PlainScreenController::BackButtonRect());
+    EXPECT_EQ(world->Find("ForwardButton")->FindChild("Label")->GetComponent<engine::Text>()->text, "Level 1");
+    Tap("BackButton");
     RunUntilIdle();
     EXPECT_EQ(ActiveScene(), "ChapterList");
-    Tap(PlainScreenController::BackButtonRect());
+    Tap("BackButton");
     RunUntilIdle();
     EXPECT_EQ(ActiveScene(), "Home");
 }

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/shell/Application.h"
@@ -65,6 +66,7 @@ protected:
                                   std::filesystem::copy_options::recursive);
         }
         engine::Resources::SetRoot(assets);
+        engine::RegisterRenderComponents();
         engine::RegisterUiComponents();
         ShellComponents::Register();
         engine::ComponentRegistry::Register<ProbeController>("ProbeController");

@@ -78,6 +78,16 @@ TEST_F(SceneManagerTest, TransitionCoversTheLoadAndTheSceneChangesBehindIt) {
     }
 }
 
+TEST_F(SceneManagerTest, TransitionsRunWhileGameTimeIsStopped) {
+    for (TransitionType type : {TransitionType::Flash, TransitionType::CutOut}) {
+        Show("A");
+        world->clock().SetTimeScale(0.0);
+        manager->LoadScene("B", type);
+        RunUntilIdle();
+        EXPECT_EQ(ActiveScene(), "B") << TransitionName(type);
+    }
+}
+
 TEST_F(SceneManagerTest, AMissingTransitionAssetLoadsWithoutTransitionAndSaysSo) {
     std::filesystem::remove(assets / "Transitions" / "CutOut.json");
     engine::LogCapture log;

@@ -14,6 +14,7 @@
 #include "game/core/Reg.h"
 #include "game/levels/GameRecord.h"
 #include "game/shell/AndroidAPI.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/SplashController.h"
 #include "game/shell/TransitionBase.h"
 #include "host/DesktopHost.h"
@@ -88,6 +89,8 @@ TEST_F(StartUpTest, TheLoaderSetsUpTheProcessOnceAndTheGameReachesHome) {
     EXPECT_TRUE(SceneManager::Instance()->gameObject().persistent());
     EXPECT_EQ(SceneManager::Instance()->gameObject().name, "SceneManager");
     ASSERT_NE(MiscManager::Instance(), nullptr);
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(AudioManager::Instance()->gameObject().persistent());
     EXPECT_EQ(Reg::imgSavedPath, Reg::PlatformAPI->GetImageSavePath());
     world->RunFrames(2);
     EXPECT_EQ(ActiveScene(), "Home");

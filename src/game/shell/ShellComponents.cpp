@@ -2,13 +2,16 @@
 
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/MiscManager.h"
 #include "game/gameplay/StarCounter.h"
 #include "game/levels/ChapterListController.h"
 #include "game/levels/DifficulityController.h"
 #include "game/levels/HomeController.h"
 #include "game/levels/LevelListController.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/CutOutTransition.h"
 #include "game/shell/DontDestroyLoader.h"
 #include "game/shell/FlashTransition.h"
@@ -24,7 +27,13 @@ constexpr int TransitionSortingLayer = 100;
 
 template <class T>
 void RegisterScreen(const char* name) {
-    engine::ComponentRegistry::Register<T>(name, [](engine::FieldBinder<T>& b) { b.Field("title", static_cast<std::string T::*>(&PlainScreenController::title)); });
+    engine::ComponentRegistry::Register<T>(name, [](engine::FieldBinder<T>& b) {
+        using P = PlainScreenController;
+        b.Field("title", static_cast<std::string T::*>(&P::title))
+            .Field("backButton", static_cast<engine::Ref<engine::Button> T::*>(&P::backButton))
+            .Field("forwardButton", static_cast<engine::Ref<engine::Button> T::*>(&P::forwardButton))
+            .Field("forwardText", static_cast<engine::Ref<engine::Text> T::*>(&P::forwardText));
+    });
 }
 
 }  // namespace
@@ -33,6 +42,7 @@ void ShellComponents::Register() {
     using engine::ComponentRegistry;
     using engine::FieldBinder;
     ComponentRegistry::Register<SceneManager>("SceneManager");
+    AudioManager::RegisterType();
     ComponentRegistry::Register<MiscManager>("MiscManager");
     ComponentRegistry::Register<DontDestroyLoader>(
         "DontDestroyLoader", [](FieldBinder<DontDestroyLoader>& b) { b.Field("templates", &DontDestroyLoader::templates); });
