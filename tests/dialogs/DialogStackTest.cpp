@@ -1,6 +1,8 @@
 #include "dialogs/DialogFixture.h"
 
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
+#include "game/shell/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/dialogs/PromptDialogContext.h"
@@ -81,6 +83,23 @@ TEST_F(DialogStackTest, ADialogThatRefusesTheBackKeyLeavesItToTheScreen) {
 
     dialog->Close();
     EXPECT_EQ(probe.cleared, 1);
+}
+
+TEST_F(DialogStackTest, ADialogCoversTheScreenAndTakesItsPresses) {
+    Application::ResetForTests();
+    ASSERT_TRUE(world->scenes().LoadScene("Home"));
+    Frames(1);
+    engine::Ref<engine::Button> back = world->Find("BackButton")->GetComponent<engine::Button>();
+    ASSERT_NE(Show(DialogType::SettingDialog), nullptr);
+    Settle();
+
+    Tap(back);
+    EXPECT_FALSE(Application::IsQuitting()) << "the dim background is above the screen's back button";
+    Dialogs().TryToCloseDialog();
+    Settle();
+    Tap(back);
+    EXPECT_TRUE(Application::IsQuitting()) << "with the dialog gone the press reaches the screen";
+    Application::ResetForTests();
 }
 
 TEST_F(DialogStackTest, BackOnAnEmptyStackRaisesNothing) {

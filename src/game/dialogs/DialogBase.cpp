@@ -10,7 +10,8 @@ namespace tamblin {
 void DialogBase<>::Initialize(std::shared_ptr<DialogContext> /*context*/) {
     auto* canvas = GetComponent<engine::Canvas>();
     if (!canvas) return;
-    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    // The asset decides how the canvas renders; a camera canvas needs the scene's camera, which a
+    // prefab cannot name.
     canvas->worldCamera = engine::Camera::main();
     if (sortingLayerName.empty()) canvas->sortingLayerName = DialogManager::SortingLayerName;
 }

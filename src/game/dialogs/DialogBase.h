@@ -44,7 +44,8 @@ public:
     // The kind this dialog is loaded as.
     virtual DialogType GetDialogType() const = 0;
 
-    // Attaches the canvas to the main camera, in the sorting layer "UI" unless the asset names one.
+    // Gives the canvas the main camera and, unless the asset names a sorting layer, the layer "UI"
+    // (above the screens, below the scene transitions).
     virtual void Initialize(std::shared_ptr<DialogContext> context);
     // Tells the manager (DialogOpened) and plays the open animation.
     virtual void OnOpen();
