@@ -6,9 +6,13 @@ buttons with a darker underside, and a round close button on the panel's corner.
 Every dialog root carries its canvas (1080x1920 reference), its canvas group and the dim image;
 the panel is the dialog's content (mainPanel, viewRectTransform).
 
-Run from the repository root: tools/art/make_dialogs.py
+Usage: make_dialogs.py [--check] [--assets DIR]
+  --check   exit 1 when a file on disk differs from what would be written
+  --assets  the assets folder (default: assets, from the repository root)
 """
+import argparse
 import json
+import sys
 from pathlib import Path
 
 INK = "#2B2B2B"
@@ -166,9 +170,9 @@ def unlock_tip_dialog():
     size = (820, 820)
     return dialog("UnlockTipDialog", size, [
         text("Title", "LOCKED", 80, (0, 300)),
-        {"name": "Star", "components": [rect((150, 150), (-90, 110)),
+        {"name": "Star", "components": [rect((150, 150), (-120, 110)),
                                         image(WHITE, sprite="Image/Dialogs/star", preserveAspect=True, raycastTarget=False)]},
-        text("Stars", "0", 120, (70, 110), box=(240, 160), align=MIDDLE_LEFT, ident="stars"),
+        text("Stars", "0", 120, (85, 110), box=(240, 160), align=MIDDLE_LEFT, ident="stars"),
         text("Message", "to unlock this chapter", 54, (0, -70), ident="message"),
         button("ok", "OK", (0, -260), GREEN, GREEN_DARK, size=(420, 130)),
     ], {"closeButton": ref("ok"), "requiredStarsText": ref("stars"), "messageText": ref("message")})
@@ -187,12 +191,26 @@ def diffcult_guide_dialog():
 
 
 def main():
-    out = Path("assets/Dialogs")
-    out.mkdir(parents=True, exist_ok=True)
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--assets", default="assets")
+    args = parser.parse_args()
+    out = Path(args.assets) / "Dialogs"
+    stale = []
     for make in (setting_dialog, pause_dialog, prompt_dialog, loading_dialog, unlock_tip_dialog,
                  diffcult_guide_dialog):
         asset = make()
-        (out / (asset["name"] + ".json")).write_text(json.dumps(asset, indent=1) + "\n")
+        path = out / (asset["name"] + ".json")
+        text = json.dumps(asset, indent=1) + "\n"
+        if args.check:
+            if not path.exists() or path.read_text() != text:
+                stale.append(str(path))
+        else:
+            out.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+    if stale:
+        print("not what tools/art/make_dialogs.py writes: " + ", ".join(stale))
+        sys.exit(1)
 
 
 if __name__ == "__main__":
