@@ -80,7 +80,7 @@ public:
     // A dialog destroyed without closing (its scene unloaded under it) is forgotten by the stack.
     void OnDestroy() override;
 
-    // The ease and duration figures of the animations, for those that time them.
+    // The animations' durations and figures.
     static constexpr double kOpenFadeTime = 0.15;
     static constexpr double kOpenScaleTime = 0.5;
     static constexpr double kCloseFadeTime = 0.1;
