@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -9,6 +11,7 @@
 
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiComponents.h"
@@ -36,6 +39,7 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 // The world goes before the display it draws on.
 GameSession::~GameSession() {
     recorder_.reset();
+    platform_.reset();
     world_.reset();
     display_.reset();
 }
@@ -66,6 +70,9 @@ bool GameSession::Open(std::string& error) {
     }
     world_ = std::make_unique<engine::World>();
     display_->Attach(*world_);
+    host::HostOptions hostOptions = options_.host;
+    hostOptions.headless = options_.headless;
+    platform_ = std::make_unique<host::DesktopPlatform>(*world_, std::move(hostOptions));
     if (script) script->PlayInto(*world_);
     if (!options_.recordInputFile.empty()) recorder_ = std::make_unique<engine::InputRecorder>(*world_);
     if (!world_->scenes().LoadScene(scene)) {
@@ -122,6 +129,7 @@ std::string GameSession::ResultLine() const {
     nlohmann::json result{
         {"scene", world_->scenes().activeSceneName()},
         {"frames", world_->clock().frameCount()},
+        {"state_hash", fmt::format("{:016x}", world_->physics().StateHash())},
     };
     return result.dump();
 }

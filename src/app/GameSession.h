@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Display.h"
+#include "host/DesktopPlatform.h"
 
 namespace tamblin::app {
 
@@ -34,6 +35,7 @@ private:
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::Display> display_;
+    std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
     std::unique_ptr<engine::InputRecorder> recorder_;
 };
 

@@ -284,3 +284,48 @@ TEST_F(HeadlessScene, CommandsAreClippedAndTrianglesCanBeTextured) {
     EXPECT_TRUE(Near(shot->GetPixel(170, 230), kBlue));
     EXPECT_TRUE(Near(shot->GetPixel(190, 230), kPaper));
 }
+
+TEST_F(HeadlessScene, LineColourAndWidthFollowTheLengthDrawn) {
+    // Points unevenly spaced: a sixth of the length, then the rest.
+    auto* line = AddLine(world, {{-3, 0}, {-2, 0}, {3, 0}}, 0.2f, kRed);
+    line->endColor = kBlue;
+    line->endWidth = 1.0f;
+    auto shot = Frame();
+    Pixel early = At(shot, ToScreen(-1.5f, 0));  // a quarter along: mostly red
+    Pixel late = At(shot, ToScreen(2.5f, 0));    // near the end: mostly blue
+    EXPECT_GT(early.r, early.b);
+    EXPECT_GT(late.b, late.r);
+    EXPECT_TRUE(Near(At(shot, ToScreen(2.5f, 0.4f)), kBlue, 40));  // wide at the end
+    EXPECT_TRUE(Near(At(shot, ToScreen(-2.5f, 0.2f)), kPaper));   // thin at the start
+}
+
+TEST_F(HeadlessScene, DirectFillPaintsWhatTheRendererPaints) {
+    // The Gallery's kinds of shapes, translucent ones over others, clipped and not.
+    AddSprite(world, "circle", {-1.5f, 2.5f}, {2.5f, 2.5f}, kRed);
+    AddSprite(world, "roundedBox", {-0.5f, 2}, {2, 1.5f}, kBlue.WithAlpha(0.45f), 1);
+    AddSprite(world, "capsule", {1.5f, -1}, {2.5f, 1}, Color::FromBytes(0x43, 0xA0, 0x47, 200));
+    auto* line = AddLine(world, {{-3, -3}, {0, -1}, {3, -4}}, 0.5f, kInk.WithAlpha(0.6f));
+    line->endColor = kRed.WithAlpha(0.9f);
+    world.AddFrameHook(FramePhase::Render, [&] {
+        DrawCommand masked;
+        masked.color = Color::FromBytes(0xFF, 0xC1, 0x07, 150);
+        masked.vertices = {{0, 0}, {200, 0}, {200, 300}, {0, 0}, {200, 300}, {0, 300}};
+        masked.clip = ScreenRect{30, 60, 50, 70};
+        FrameDrawList(world).Add(masked);
+    });
+    auto direct = Frame();
+
+    auto slow = Display::Open({.headless = true, .width = kWidth, .height = kHeight, .directFill = false});
+    ASSERT_NE(slow, nullptr);
+    slow->Render(world);
+    auto viaRenderer = slow->ReadPixels({0, 0, float(kWidth), float(kHeight)});
+    int worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            Pixel p = direct->GetPixel(x, y);
+            Pixel q = viaRenderer->GetPixel(x, y);
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    EXPECT_LE(worst, 2);
+}

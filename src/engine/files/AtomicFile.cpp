@@ -1,6 +1,7 @@
 #include "engine/files/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,6 +44,25 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// Temporary files are named "." + the file's name + "." + six random characters.
+std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + "."; }
+
+// Removes the temporary files that writers killed before their rename left beside `path`. A live
+// writer holds a lock on its temporary file until it has renamed it, so those are left alone.
+void SweepAbandoned(const std::filesystem::path& path) {
+    std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+        ::close(fd);
+    }
+}
+
 // Fills a fresh temporary file beside `path` through `fill`, flushes it and renames it over `path`.
 bool Replace(const std::filesystem::path& path, const std::function<bool(int)>& fill, std::error_code& ec) {
     ec.clear();
@@ -51,30 +71,22 @@ bool Replace(const std::filesystem::path& path, const std::function<bool(int)>& 
         std::filesystem::create_directories(dir, ec);
         if (ec) return false;
     }
-    std::string name = ".";
-    name += path.filename().string();
-    name += ".XXXXXX";
-    std::string tmpl = (dir / name).string();
-    int fd = ::mkstemp(tmpl.data());
+    std::string tmpl = (dir / (TemporaryPrefix(path) + "XXXXXX")).string();
+    int fd = ::mkostemp(tmpl.data(), O_CLOEXEC);
     if (fd < 0) {
         ec = LastError();
         return false;
     }
-    bool ok = fill(fd) && ::fsync(fd) == 0;
-    if (!ok) ec = LastError();
-    if (::close(fd) != 0 && ok) {
-        ec = LastError();
-        ok = false;
-    }
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
-        ec = LastError();
-        ok = false;
-    }
+    // Held until after the rename, so that a sweep never takes this file for an abandoned one.
+    bool ok = ::flock(fd, LOCK_EX) == 0 && fill(fd) && ::fsync(fd) == 0 && ::rename(tmpl.c_str(), path.c_str()) == 0;
     if (!ok) {
+        ec = LastError();
         ::unlink(tmpl.c_str());
-        return false;
     }
+    ::close(fd);  // its data is already on disk: fsync has reported any write error
+    if (!ok) return false;
     SyncDirectory(dir);
+    SweepAbandoned(path);
     return true;
 }
 }  // namespace

@@ -11,6 +11,7 @@ class AtomicFile {
 public:
     // Writes `bytes` to a temporary file beside `path`, flushes it to disk and renames it over
     // `path`. Creates missing parent directories. False, with the old file untouched, on failure.
+    // A successful write also removes the temporary files of writers that died before renaming.
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
     // The same without logging: the reason for a failure is left in `ec` for the caller to report.
     static bool Write(const std::filesystem::path& path, std::string_view bytes, std::error_code& ec);

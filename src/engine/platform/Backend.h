@@ -3,6 +3,7 @@
 // the window's events, and presenting the finished frame.
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -12,6 +13,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
     virtual SDL_Renderer* renderer() const = 0;  // owned by the backend
+    // The memory the renderer draws into, when there is such memory (headless); null for a window.
+    virtual SDL_Surface* surface() const { return nullptr; }
     // Moves pending events (pointer, touch, back key, resize, quit) into `input`.
     virtual void PumpEvents(Input& input) = 0;
     virtual bool quitRequested() const = 0;

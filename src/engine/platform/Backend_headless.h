@@ -17,6 +17,7 @@ public:
     ~HeadlessBackend() override;
 
     SDL_Renderer* renderer() const override { return renderer_; }
+    SDL_Surface* surface() const override { return surface_; }
     void PumpEvents(Input&) override {}  // input comes from scripts and tests
     bool quitRequested() const override { return false; }
     void Present() override;

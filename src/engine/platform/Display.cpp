@@ -46,14 +46,14 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     }
     if (!backend) return nullptr;
     bool audio = options.audio && !options.headless && AudioDevice::Open();
-    return std::unique_ptr<Display>(new Display(std::move(backend), audio));
+    return std::unique_ptr<Display>(new Display(std::move(backend), audio, options.directFill));
 }
 
 Display* Display::Current() { return g_current; }
 
-Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio)
+Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFill)
     : backend_(std::move(backend)),
-      painter_(std::make_unique<DrawListPainter>(backend_->renderer())),
+      painter_(std::make_unique<DrawListPainter>(backend_->renderer(), directFill ? backend_->surface() : nullptr)),
       ownsAudio_(ownsAudio),
       self_(std::make_shared<Display*>(this)) {
     g_current = this;

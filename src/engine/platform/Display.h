@@ -37,6 +37,9 @@ struct DisplayOptions {
     int height = Screen::kDefaultHeight;
     std::string title = "Tamblin";
     bool audio = true;  // a window opens the audio device (silent when there is none); headless never does
+    // Headless: shapes are blended straight into the off-screen memory; false sends them through
+    // the renderer as a window does (same picture, slower).
+    bool directFill = true;
 };
 
 class Display {
@@ -76,7 +79,7 @@ public:
     const DrawList& worldList() const { return worldList_; }
 
 private:
-    Display(std::unique_ptr<Backend> backend, bool ownsAudio);
+    Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFill);
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<DrawListPainter> painter_;

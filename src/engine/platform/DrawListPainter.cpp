@@ -27,6 +27,10 @@ bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect
 
 }  // namespace
 
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer),
+      target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target) ? target : nullptr) {}
+
 DrawListPainter::~DrawListPainter() {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : textLines_) SDL_DestroyTexture(t.texture);
@@ -94,11 +98,52 @@ void DrawListPainter::FillTriangles(const DrawCommand& c) {
     for (const Vec2& v : c.vertices) flipped_.push_back({v.x, static_cast<float>(height_) - v.y});
     spanFill_.Triangles(flipped_, width_, height_, spans_);
     if (spans_.empty()) return;
+    if (target_) {
+        BlendSpans(c.color);
+        return;
+    }
     rects_.clear();
     for (const Span& s : spans_) rects_.push_back({s.x0, s.y, s.x1 - s.x0, 1});
     SDL_Color color = ToSdl(c.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+}
+
+void DrawListPainter::BlendSpans(Color c) {
+    // What the renderer has queued (the clear, images, text) must be in memory first.
+    SDL_RenderFlush(renderer_);
+    SDL_Color color = ToSdl(c);
+    SDL_Rect clip{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    auto* pixels = static_cast<uint8_t*>(target_->pixels);
+    const uint32_t a = color.a;
+    const uint32_t keep = 255 - a;
+    // Channels premultiplied by alpha, plus the rounding of the division by 255 below.
+    const uint32_t r = color.r * a + 128;
+    const uint32_t g = color.g * a + 128;
+    const uint32_t b = color.b * a + 128;
+    const uint32_t opaque = 0xFF000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
+    auto divide255 = [](uint32_t v) { return (v + (v >> 8)) >> 8; };  // exact for v = x + 128, x <= 255 * 255
+    for (const Span& s : spans_) {
+        if (s.y < clip.y || s.y >= clip.y + clip.h) continue;
+        int x0 = std::max(s.x0, clip.x);
+        int x1 = std::min(s.x1, clip.x + clip.w);
+        if (x1 <= x0) continue;
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(s.y) * target_->pitch) + x0;
+        if (a == 255) {
+            std::fill(row, row + (x1 - x0), opaque);
+            continue;
+        }
+        for (int x = x0; x < x1; ++x, ++row) {
+            uint32_t d = *row;
+            uint32_t dr = (d >> 16) & 0xFF;
+            uint32_t dg = (d >> 8) & 0xFF;
+            uint32_t db = d & 0xFF;
+            uint32_t da = d >> 24;
+            uint32_t outA = a + divide255(da * keep + 128);
+            *row = (outA << 24) | (divide255(r + dr * keep) << 16) | (divide255(g + dg * keep) << 8) | divide255(b + db * keep);
+        }
+    }
 }
 
 SDL_Texture* DrawListPainter::TextureFor(const std::string& key) {

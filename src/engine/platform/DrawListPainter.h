@@ -15,6 +15,7 @@
 #include "engine/render/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Color;
@@ -25,7 +26,9 @@ class Texture2D;
 
 class DrawListPainter {
 public:
-    explicit DrawListPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // With `target` (the renderer's own surface, 32-bit ARGB), filled shapes are blended into its
+    // memory directly, which is several times faster than the software renderer's rectangles.
+    explicit DrawListPainter(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~DrawListPainter();
     DrawListPainter(const DrawListPainter&) = delete;
     DrawListPainter& operator=(const DrawListPainter&) = delete;
@@ -46,6 +49,7 @@ private:
 
     void SetClip(const std::optional<ScreenRect>& clip);
     void FillTriangles(const DrawCommand& c);
+    void BlendSpans(Color color);
     void DrawImage(const DrawCommand& c);
     void DrawTexturedTriangles(const DrawCommand& c);
     bool DrawImageAsRectangle(const DrawCommand& c, SDL_Texture* texture, SDL_Color color);
@@ -55,6 +59,7 @@ private:
     void Evict();
 
     SDL_Renderer* renderer_;  // not owned
+    SDL_Surface* target_;     // not owned; null when shapes go through the renderer
     int height_ = 0;
     uint64_t frame_ = 0;
     std::optional<ScreenRect> clip_;

@@ -1,12 +1,18 @@
 #include "engine/render/LineRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Tessellator.h"
 
 namespace engine {
+
+namespace {
+// Longest piece of a colour-graded line, in pixels: short enough that the steps do not show.
+constexpr float kGradientStepPixels = 6.0f;
+}  // namespace
 
 void LineRenderer::SetPositionCount(int count) {
     count = std::max(0, count);
@@ -44,17 +50,42 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
         list.Add(std::move(c));
         return;
     }
-    // A gradient: one command a segment, each in the colour at its middle.
-    size_t segments = screen.size() - 1;
+    // A gradient: short butt-ended pieces, each in the colour at its middle, with a dot at every
+    // point for the caps and joins; colour and width change with the share of the length drawn,
+    // as the width of a one-colour line does.
+    size_t count = screen.size();
+    size_t segments = loop ? count : count - 1;
+    std::vector<float> along(segments + 1, 0.0f);
+    for (size_t i = 0; i < segments; ++i) along[i + 1] = along[i] + Vec2::Distance(screen[i], screen[(i + 1) % count]);
+    float total = along.back() > 0.0f ? along.back() : 1.0f;
+    auto width = [&](float t) { return stroke.startWidth + (stroke.endWidth - stroke.startWidth) * t; };
+    auto colour = [&](float t) { return Color::Lerp(startColor, endColor, t); };
     for (size_t i = 0; i < segments; ++i) {
-        float t0 = static_cast<float>(i) / static_cast<float>(segments);
-        float t1 = static_cast<float>(i + 1) / static_cast<float>(segments);
-        Tessellator::Stroke piece = stroke;
-        piece.closed = false;
-        piece.startWidth = stroke.startWidth + (stroke.endWidth - stroke.startWidth) * t0;
-        piece.endWidth = stroke.startWidth + (stroke.endWidth - stroke.startWidth) * t1;
-        DrawCommand c = Triangles(Color::Lerp(startColor, endColor, (t0 + t1) * 0.5f));
-        Tessellator::Polyline({screen[i], screen[i + 1]}, piece, c.vertices);
+        Vec2 a = screen[i];
+        Vec2 b = screen[(i + 1) % count];
+        int pieces = std::clamp(static_cast<int>(std::ceil((along[i + 1] - along[i]) / kGradientStepPixels)), 1, 64);
+        for (int k = 0; k < pieces; ++k) {
+            float f0 = static_cast<float>(k) / static_cast<float>(pieces);
+            float f1 = static_cast<float>(k + 1) / static_cast<float>(pieces);
+            float t0 = (along[i] + (along[i + 1] - along[i]) * f0) / total;
+            float t1 = (along[i] + (along[i + 1] - along[i]) * f1) / total;
+            Tessellator::Stroke piece;
+            piece.startWidth = width(t0);
+            piece.endWidth = width(t1);
+            piece.roundCaps = false;
+            DrawCommand c = Triangles(colour((t0 + t1) * 0.5f));
+            Tessellator::Polyline({a + (b - a) * f0, a + (b - a) * f1}, piece, c.vertices);
+            list.Add(std::move(c));
+        }
+    }
+    for (size_t i = 0; i <= segments; ++i) {
+        bool end = !loop && (i == 0 || i == segments);
+        if (end ? !roundCaps : (!roundJoins || i == segments)) continue;
+        float t = along[i] / total;
+        Tessellator::Stroke dot;
+        dot.startWidth = dot.endWidth = width(t);
+        DrawCommand c = Triangles(colour(t));
+        Tessellator::Polyline({screen[i % count]}, dot, c.vertices);
         list.Add(std::move(c));
     }
 }

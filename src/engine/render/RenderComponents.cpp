@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -12,9 +13,23 @@
 namespace engine {
 
 namespace {
+// "sortingLayer" is a layer value or a layer name; "sortingLayerName" a name.
 template <class T>
 void Sorting(FieldBinder<T>& b) {
-    b.template Field<int>("sortingLayer", &T::sortingLayer).template Field<int>("sortingOrder", &T::sortingOrder);
+    auto layer = [](T& r, const nlohmann::json& j, const RefResolver&) {
+        if (j.is_number_integer()) {
+            r.sortingLayer = j.get<int>();
+            return true;
+        }
+        if (!j.is_string()) return false;
+        auto value = SortingLayers::ValueOf(j.get<std::string>());
+        if (value) r.sortingLayer = *value;
+        return value.has_value();
+    };
+    b.Custom("sortingLayer", layer).Custom("sortingLayerName", [layer](T& r, const nlohmann::json& j, const RefResolver& refs) {
+        return j.is_string() && layer(r, j, refs);
+    });
+    b.template Field<int>("sortingOrder", &T::sortingOrder);
 }
 }  // namespace
 
@@ -53,7 +68,17 @@ void RegisterRenderComponents() {
         b.Field("text", &TextRenderer::text)
             .Field("fontSize", &TextRenderer::fontSize)
             .Field("width", &TextRenderer::width)
-            .Field("alignment", &TextRenderer::alignment)
+            .Custom("alignment", [](TextRenderer& t, const nlohmann::json& j, const RefResolver& refs) {
+                if (!j.is_string()) {
+                    int value = -1;
+                    if (!field::Read(j, value, refs) || value < 0 || value > 8) return false;
+                    t.alignment = static_cast<TextAlign>(value);
+                    return true;
+                }
+                auto align = TextAlignFromName(j.get<std::string>());
+                if (align) t.alignment = *align;
+                return align.has_value();
+            })
             .Field("bold", &TextRenderer::bold)
             .Field("color", &TextRenderer::color);
     });

@@ -1,6 +1,22 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/SortingLayers.h"
+
 namespace engine {
+
+std::string Renderer::sortingLayerName() const { return SortingLayers::NameOf(sortingLayer); }
+
+bool Renderer::SetSortingLayerName(const std::string& name) {
+    auto value = SortingLayers::ValueOf(name);
+    if (!value) {
+        Log::Warning("'{0}' has no sorting layer '{1}'", gameObject().name, name);
+        return false;
+    }
+    sortingLayer = *value;
+    return true;
+}
 
 DrawCommand Renderer::Triangles(Color color) const {
     DrawCommand c;

@@ -1,7 +1,9 @@
 #pragma once
 // Base of the components that draw in the world (sprites, lines, particles). Each frame the
 // world renderer asks every active one to add its triangles, in screen pixels, to the draw list;
-// sortingLayer, then sortingOrder, decide what lies on top.
+// sortingLayer (by value or by name), then sortingOrder, decide what lies on top.
+
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/render/DrawList.h"
@@ -12,8 +14,12 @@ class Camera;
 
 class Renderer : public Component {
 public:
-    int sortingLayer = 0;
+    int sortingLayer = 0;  // a SortingLayers value; 0 is "Default"
     int sortingOrder = 0;
+
+    std::string sortingLayerName() const;
+    // False (logged, layer unchanged) for a name SortingLayers does not know.
+    bool SetSortingLayerName(const std::string& name);
 
     virtual void Draw(const Camera& camera, DrawList& list) const = 0;
 

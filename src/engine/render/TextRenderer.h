@@ -15,7 +15,7 @@ public:
     std::string text;
     float fontSize = 0.5f;
     float width = 0.0f;
-    TextAlign alignment = TextAlign::MiddleCenter;  // in JSON its number, 0 UpperLeft .. 8 LowerRight
+    TextAlign alignment = TextAlign::MiddleCenter;  // in JSON its name ("MiddleLeft") or number (0..8)
     bool bold = false;
     Color color = Color::FromBytes(0x2B, 0x2B, 0x2B);
 

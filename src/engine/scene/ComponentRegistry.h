@@ -31,6 +31,12 @@ public:
         return *this;
     }
 
+    // A field with a reader of its own (a value that may be written in more than one way).
+    FieldBinder& Custom(const std::string& name, Setter set) {
+        fields_.push_back({name, std::move(set)});
+        return *this;
+    }
+
     struct Entry {
         std::string name;
         Setter set;
