@@ -45,7 +45,12 @@ void SyncDirectory(const std::filesystem::path& dir) {
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // Temporary files are named "." + the file's name + "." + six random characters.
-std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + "."; }
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    std::string prefix = ".";
+    prefix += path.filename().string();
+    prefix += '.';
+    return prefix;
+}
 
 // Removes the temporary files that writers killed before their rename left beside `path`. A live
 // writer holds a lock on its temporary file until it has renamed it, so those are left alone.
