@@ -138,15 +138,26 @@ TEST_F(Prefs, DeletionsAreStoredAndTheStoreFollowsTheDataDirectory) {
     EXPECT_TRUE(theirs->contains("d"));
 }
 
-TEST_F(Prefs, UnreadableStoreIsLeftAloneAndValuesLiveInMemory) {
+TEST_F(Prefs, UnreadableStoreIsKeptAsideAndAnEmptyOneTakesItsPlace) {
     const std::string garbage(4096, 'x');
     WriteBytes(data.Path() / PlayerPrefs::kFileName, garbage);
+    engine::LogCapture log;
+    EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
+    CPlayerPrefs::SetInt("coins", 5);
+    CPlayerPrefs::Save();
+    EXPECT_TRUE(log.Contains("cannot be read; kept as"));
+    EXPECT_EQ(ReadBytes(data.Path() / "prefs.sqlite.unreadable"), garbage);
+    EXPECT_EQ(std::get<int32_t>(OnDisk().at("coins")), 5);
+}
+
+TEST_F(Prefs, StoreThatCannotBeOpenedKeepsValuesInMemory) {
+    std::filesystem::create_directory(data.Path() / PlayerPrefs::kFileName);
     engine::LogCapture log;
     CPlayerPrefs::SetInt("coins", 5);
     EXPECT_EQ(CPlayerPrefs::GetInt("coins", 0), 5);
     CPlayerPrefs::Save();
-    EXPECT_TRUE(log.Contains("Preference store"));
-    EXPECT_EQ(ReadBytes(data.Path() / PlayerPrefs::kFileName), garbage);
+    EXPECT_TRUE(log.Contains("Preference store: opening failed"));
+    EXPECT_TRUE(std::filesystem::is_directory(data.Path() / PlayerPrefs::kFileName));
 }
 
 TEST_F(Prefs, SoundOptionWritesOnlyChanges) {
