@@ -58,12 +58,13 @@ void SweepAbandoned(const std::filesystem::path& path) {
     std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
     const std::string prefix = TemporaryPrefix(path);
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        std::string name = entry.path().filename().string();
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& entry = it->path();
+        std::string name = entry.filename().string();
         if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-        int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.c_str());
         ::close(fd);
     }
 }
