@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "host/HostOptions.h"
+
 namespace tamblin::app {
 
 struct AppOptions {
@@ -15,6 +17,7 @@ struct AppOptions {
     std::string dataDir;
     std::string screenshot;     // PNG of the last frame
     std::string window = "540x960";
+    host::HostOptions host;     // the desktop stand-in for the phone side
 };
 
 void AddAppOptions(CLI::App& cli, AppOptions& options);

@@ -26,6 +26,9 @@ bool GameSession::Open(std::string& error) {
         if (!script) return false;
     }
     world_ = std::make_unique<engine::World>();
+    host::HostOptions hostOptions = options_.host;
+    hostOptions.headless = options_.headless;
+    platform_ = std::make_unique<host::DesktopPlatform>(*world_, std::move(hostOptions));
     if (script) script->PlayInto(*world_);
     if (!options_.recordInputFile.empty()) recorder_ = std::make_unique<engine::InputRecorder>(*world_);
     if (!world_->scenes().LoadScene(scene)) {

@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "host/DesktopPlatform.h"
 
 namespace tamblin::app {
 
@@ -27,6 +28,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
     std::unique_ptr<engine::InputRecorder> recorder_;
 };
 

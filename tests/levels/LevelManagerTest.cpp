@@ -151,6 +151,7 @@ TEST_F(LevelManagerTest, UnknownLevelGetsTheDefaultScalesWithAWarning) {
     EXPECT_EQ(catalogue.GetLevelScaleValueForStars(2), (std::vector<int>{300, 400, 800}));
     EXPECT_TRUE(log.Contains("Pic Level2 is default starScaleValues"));
     EXPECT_EQ(catalogue.GetLevelScaleValueForStars(1), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(&catalogue.GetLevelScaleValueForStars(1), &catalogue.GetLevelInfoByID(1)->StarScales);
     EXPECT_TRUE(log.Contains("Pic Level1 is OK"));
 }
 
@@ -204,7 +205,7 @@ TEST_F(CatalogueResourceTest, NestingUpToTheLimitIsRead) {
 TEST_F(LevelManagerTest, ShippedCatalogueHoldsTheLevelsThePlayNeeds) {
     LevelManager::ResetForTests();
     LevelManager& catalogue = LevelManager::Instance();
-    ASSERT_GE(catalogue.MaxChapter(), 2);
+    ASSERT_EQ(catalogue.MaxChapter(), 17);
     EXPECT_EQ(catalogue.GetChapterByIndex(1)->LowestStarOfOpening, 0);
     std::set<int> ids;
     int levels = 0;
@@ -220,9 +221,11 @@ TEST_F(LevelManagerTest, ShippedCatalogueHoldsTheLevelsThePlayNeeds) {
             EXPECT_TRUE(std::is_sorted(scales.begin(), scales.end())) << id;
             EXPECT_NE(catalogue.GetLevelInfoByID(id), nullptr) << id;
         }
+        EXPECT_EQ(chapter->NumLevels(), 10) << i;
         levels += chapter->NumLevels();
     }
-    EXPECT_GE(levels, 170);
+    EXPECT_EQ(levels, 170);
+    EXPECT_EQ(ids.size(), 170u);
     EXPECT_FALSE(platform->HasLog("ParseConfig from vantor Failed"));
 }
 

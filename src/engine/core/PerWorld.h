@@ -20,11 +20,15 @@ T& PerWorld(World& world) {
 
     auto instance = std::make_shared<T>(world);
     instances[&world] = instance;
+    // Made in place: a temporary Forget would drop the entry as soon as it was copied.
     struct Forget {
-        World* world;
+        explicit Forget(World* w) : world(w) {}
+        Forget(const Forget&) = delete;
+        Forget& operator=(const Forget&) = delete;
         ~Forget() { instances.erase(world); }
+        World* world;
     };
-    auto forget = std::make_shared<Forget>(Forget{&world});
+    auto forget = std::make_shared<Forget>(&world);
     world.AddFrameHook(FramePhase::EndOfFrame, [forget] {});
     return *instance;
 }

@@ -217,6 +217,7 @@ void World::Frame(double unscaledDelta) {
     }
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::Render);
+    RunHooks(FramePhase::Paint);
     routines_.ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
     RunTimedDestroys();

@@ -23,7 +23,8 @@ enum class FramePhase {
     FrameStart,   // before input and anything else: queued messages are delivered here
     BeforeUpdate, // after physics, before Update: pointer events
     LateUpdate,   // after LateUpdate: tweens, layout
-    Render,       // drawing
+    Render,       // canvases and other draw sources add to the frame's draw list
+    Paint,        // the display draws the frame's list; end-of-frame routines can then read it
     EndOfFrame,   // after end-of-frame routines, before destruction
 };
 

@@ -1,11 +1,25 @@
 #pragma once
 // The world's 2D physics: bodies, colliders, joints, the step, and contacts delivered after it.
+// Components register themselves while they are enabled; the physics world keeps them in
+// registration order, so that a run repeats exactly.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/physics/RaycastHit2D.h"
+
+class b2Body;
+class b2World;
 
 namespace engine {
 
 class World;
+class Rigidbody2D;
+class Collider2D;
+class DistanceJoint2D;
+class ContactTracker;
 
 class PhysicsWorld {
 public:
@@ -18,9 +32,44 @@ public:
     void Step(float dt);
     // Calls the contact methods of the components of both objects for the contacts of the last step.
     void DeliverContacts();
+    // Brings the simulation up to date with the components: transforms moved by code, colliders
+    // switched on or reshaped, masses and joints. Steps and queries do it first.
+    void Sync();
+
+    RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask);
+    std::vector<Collider2D*> OverlapPointAll(Vec2 point, unsigned layerMask);
+    // FNV-1a over the bits of every body's position, angle and velocities, in registration order.
+    uint64_t StateHash() const;
+    size_t bodyCount() const { return bodies_.size(); }
+
+    // Registration, by the components themselves.
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+    void AddCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void AddJoint(DistanceJoint2D& joint);
+    void RemoveJoint(DistanceJoint2D& joint);
 
 private:
+    void PushTransform(Rigidbody2D& body);
+    void SyncCollider(Collider2D& collider);
+    void BuildFixtures(Collider2D& collider);
+    void ReleaseFixtures(Collider2D& collider);
+    void SyncJoint(DistanceJoint2D& joint);
+    void DestroyJoint(DistanceJoint2D& joint);
+    void BeforeStep(float dt);
+    void AfterStep();
+    Rigidbody2D* FindHost(const Collider2D& collider) const;
+
     World& world_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::unique_ptr<b2World> b2_;
+    b2Body* ground_ = nullptr;  // the anchor of joints without a connected body
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<DistanceJoint2D*> joints_;
+    uint64_t generation_ = 1;  // bumped when a body comes or goes: colliders look for their host again
+    uint64_t filterGeneration_ = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,20 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsComponents.h"
 
 namespace engine {
+
+namespace {
+// The engine's own components, registered once before the first look-up.
+void EnsureBuiltins() {
+    static const bool done = [] {
+        RegisterPhysicsComponents();
+        return true;
+    }();
+    (void)done;
+}
+}  // namespace
 
 std::map<std::string, ComponentRegistry::Type>& ComponentRegistry::Types() {
     static std::map<std::string, Type> types;
@@ -13,9 +25,13 @@ void ComponentRegistry::Add(const std::string& typeName, Factory create, Binder 
     Types()[typeName] = Type{std::move(create), std::move(bind)};
 }
 
-bool ComponentRegistry::Has(const std::string& typeName) { return Types().count(typeName) > 0; }
+bool ComponentRegistry::Has(const std::string& typeName) {
+    EnsureBuiltins();
+    return Types().count(typeName) > 0;
+}
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName) {
+    EnsureBuiltins();
     auto it = Types().find(typeName);
     if (it == Types().end()) return nullptr;
     return it->second.create();
@@ -23,6 +39,7 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
 
 bool ComponentRegistry::Bind(const std::string& typeName, Component& component, const nlohmann::json& fields,
                              const RefResolver& refs) {
+    EnsureBuiltins();
     auto it = Types().find(typeName);
     if (it == Types().end()) return false;
     return it->second.bind(component, fields, refs);

@@ -1,8 +1,19 @@
 #include "engine/scene/FieldValue.h"
 
+#include <cctype>
+#include <cstring>
+
 namespace engine::field {
 
 using nlohmann::json;
+
+bool SameName(const std::string& a, const char* b) {
+    if (a.size() != std::strlen(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    }
+    return true;
+}
 
 bool Read(const json& j, bool& out, const RefResolver&) {
     if (!j.is_boolean()) return false;

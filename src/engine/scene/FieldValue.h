@@ -1,7 +1,7 @@
 #pragma once
-// Reading one component field from its JSON form: numbers, strings, booleans, enums (as numbers),
-// vectors ([x, y] or [x, y, z]), colours ("#RRGGBB[AA]" or [r, g, b, a]), lists of any of these,
-// and references to objects or components ({"ref": "objectId"}).
+// Reading one component field from its JSON form: numbers, strings, booleans, enums (as numbers, or
+// by name where EnumNames is specialised), vectors ([x, y] or [x, y, z]), colours ("#RRGGBB[AA]" or
+// [r, g, b, a]), lists of any of these, and references to objects or components ({"ref": "objectId"}).
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -45,9 +45,27 @@ bool Read(const nlohmann::json& j, T& out, const RefResolver&) {
     return true;
 }
 
+// Specialise with `static constexpr std::pair<const char*, T> kNames[]` to let scene files name
+// an enum's values ("Dynamic", matched without regard to case) as well as number them.
+template <class T>
+struct EnumNames {};
+
+bool SameName(const std::string& a, const char* b);
+
 template <class T>
     requires std::is_enum_v<T>
 bool Read(const nlohmann::json& j, T& out, const RefResolver&) {
+    if constexpr (requires { EnumNames<T>::kNames; }) {
+        if (j.is_string()) {
+            for (const auto& [name, value] : EnumNames<T>::kNames) {
+                if (SameName(j.get<std::string>(), name)) {
+                    out = value;
+                    return true;
+                }
+            }
+            return false;
+        }
+    }
     if (!j.is_number_integer()) return false;
     out = static_cast<T>(j.get<std::underlying_type_t<T>>());
     return true;

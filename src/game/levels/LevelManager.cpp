@@ -80,7 +80,7 @@ void LevelManager::ParseConfig(const nlohmann::json& root) {
     }
 }
 
-std::vector<int> LevelManager::GetLevelScaleValueForStars(int levelId) const {
+const std::vector<int>& LevelManager::GetLevelScaleValueForStars(int levelId) const {
     if (const LevelInfo* info = GetLevelInfoByID(levelId)) {
         engine::Log::Debug("Pic Level{0} is OK", levelId);
         return info->StarScales;

@@ -31,7 +31,8 @@ public:
     void ParseConfig(const nlohmann::json& root);
 
     // The level's star scales, or the defaults when the catalogue has no level object for it.
-    std::vector<int> GetLevelScaleValueForStars(int levelId) const;
+    // The catalogue's own list (or the shared defaults): read it, never change it.
+    const std::vector<int>& GetLevelScaleValueForStars(int levelId) const;
 
     // Chapter and level pointers stay valid until the next ParseConfig.
     const std::vector<ChapterInfo>& GetAllChapters() const { return allChapterInfos_; }

@@ -1,0 +1,124 @@
+#include "engine/platform/Display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/World.h"
+#include "engine/files/AtomicFile.h"
+#include "engine/log/Log.h"
+#include "engine/media/Texture2D.h"
+#include "engine/platform/Backend_headless.h"
+#include "engine/platform/Backend_sdl2.h"
+#include "engine/platform/DrawListPainter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameDrawList.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+
+namespace {
+Display* g_current = nullptr;
+}  // namespace
+
+bool Display::CanOpenWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // These drivers "open" windows that nobody can see.
+    bool visible = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
+                   SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return visible;
+}
+
+std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
+    int width = std::max(1, options.width);
+    int height = std::max(1, options.height);
+    std::unique_ptr<Backend> backend;
+    if (options.headless) {
+        backend = HeadlessBackend::Create(width, height);
+        Screen::SetSize(width, height);
+    } else {
+        backend = SdlBackend::Create(options.title, width, height);
+    }
+    if (!backend) return nullptr;
+    bool audio = options.audio && !options.headless && AudioDevice::Open();
+    return std::unique_ptr<Display>(new Display(std::move(backend), audio));
+}
+
+Display* Display::Current() { return g_current; }
+
+Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio)
+    : backend_(std::move(backend)),
+      painter_(std::make_unique<DrawListPainter>(backend_->renderer())),
+      ownsAudio_(ownsAudio),
+      self_(std::make_shared<Display*>(this)) {
+    g_current = this;
+}
+
+Display::~Display() {
+    *self_ = nullptr;
+    if (g_current == this) g_current = nullptr;
+    painter_.reset();
+    backend_.reset();
+    if (ownsAudio_) AudioDevice::Close();
+}
+
+void Display::Attach(World& world) {
+    std::weak_ptr<Display*> self = self_;
+    world.AddFrameHook(FramePhase::Paint, [self, &world] {
+        if (auto display = self.lock(); display && *display) (*display)->Render(world);
+    });
+}
+
+void Display::PumpEvents(Input& input) { backend_->PumpEvents(input); }
+
+void Display::Render(World& world) {
+    worldList_.Clear();
+    WorldRenderer::Draw(world, worldList_);
+    Camera* camera = Camera::main();
+    Color background = camera ? camera->backgroundColor : Camera().backgroundColor;
+    painter_->Paint({&worldList_, &FrameDrawList(world)}, background, Screen::height());
+}
+
+void Display::Draw(const DrawList& list, Color background) { painter_->Paint({&list}, background, Screen::height()); }
+
+void Display::Present() { backend_->Present(); }
+
+std::shared_ptr<Texture2D> Display::ReadPixels(const ScreenRect& rect) {
+    int left = std::max(0, static_cast<int>(rect.x));
+    int bottom = std::max(0, static_cast<int>(rect.y));
+    int right = std::min(Screen::width(), static_cast<int>(rect.x + rect.width));
+    int top = std::min(Screen::height(), static_cast<int>(rect.y + rect.height));
+    if (right <= left || top <= bottom) return nullptr;
+    int w = right - left;
+    int h = top - bottom;
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    SDL_Rect area{left, Screen::height() - top, w, h};
+    if (SDL_RenderReadPixels(backend_->renderer(), &area, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+        Log::Error("Reading the screen failed: {0}", SDL_GetError());
+        return nullptr;
+    }
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    auto texture = Texture2D::Create(w, h);
+    texture->Assign(w, h, std::move(pixels));
+    return texture;
+}
+
+bool Display::SaveScreenshot(const std::filesystem::path& path) {
+    auto shot = ReadPixels({0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    std::string png = shot ? shot->EncodeToPNG() : std::string();
+    if (png.empty() || !AtomicFile::Write(path, png)) {
+        Log::Error("Screenshot '{0}' failed!", path.string());
+        return false;
+    }
+    return true;
+}
+
+bool Display::quitRequested() const { return backend_->quitRequested(); }
+bool Display::headless() const { return backend_->headless(); }
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// The screen the game draws on: a desktop window or, headless, an off-screen surface. The app
+// opens one, attaches the world, and runs its loop:
+//
+//   auto display = engine::Display::Open({.headless = !engine::Display::CanOpenWindow()});
+//   display->Attach(world);                       // draws at every frame's Paint phase
+//   while (!display->quitRequested()) {
+//       display->PumpEvents(world.input());
+//       world.Frame(dt);
+//       display->Present();
+//   }
+//   display->SaveScreenshot("last.png");          // the last frame, in both modes
+//
+// A frame is the main camera's background, then every world renderer's commands and the
+// frame's draw list (FrameDrawList: canvases and other sources add to it up to the Render
+// phase), sorted together by sorting layer and order.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+class Backend;
+class DrawListPainter;
+class Input;
+class Texture2D;
+class World;
+
+struct DisplayOptions {
+    bool headless = false;
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
+    std::string title = "Tamblin";
+    bool audio = true;  // a window opens the audio device (silent when there is none); headless never does
+};
+
+class Display {
+public:
+    // Whether a desktop window can be opened here (a display server is reachable).
+    static bool CanOpenWindow();
+    // Opens a window or an off-screen surface and sets the screen size; null (logged) on failure.
+    static std::unique_ptr<Display> Open(const DisplayOptions& options);
+    // The display opened last that still exists, or null.
+    static Display* Current();
+
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Draws `world` at each of its frames' Paint phase (after the Render phase, before end-of-frame
+    // routines, which can then read the frame). Either may outlive the other.
+    void Attach(World& world);
+
+    // Moves the window's pending events (mouse, touch, back key, resize, quit) into `input`.
+    void PumpEvents(Input& input);
+    // Draws `world` now: its renderers and its frame's draw list, over the main camera's background.
+    void Render(World& world);
+    // Draws a prepared list on a cleared screen.
+    void Draw(const DrawList& list, Color background);
+    // Shows the drawn frame (a no-op flush when headless).
+    void Present();
+
+    // The screen rectangle (pixels from the bottom-left) of the frame drawn last, as an opaque texture.
+    std::shared_ptr<Texture2D> ReadPixels(const ScreenRect& rect);
+    // The last drawn frame as a PNG file, replaced atomically; false (logged) on failure.
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+    bool quitRequested() const;
+    bool headless() const;
+    // The world renderers' commands of the frame drawn last.
+    const DrawList& worldList() const { return worldList_; }
+
+private:
+    Display(std::unique_ptr<Backend> backend, bool ownsAudio);
+
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<DrawListPainter> painter_;
+    DrawList worldList_;
+    bool ownsAudio_;
+    // Frame hooks hold a weak copy, so a world that outlives the display draws nothing.
+    std::shared_ptr<Display*> self_;
+};
+
+}  // namespace engine

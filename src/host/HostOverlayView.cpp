@@ -1,0 +1,226 @@
+#include "host/HostOverlayView.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/media/Texture2D.h"
+#include "engine/media/Textures.h"
+#include "engine/render/FrameDrawList.h"
+#include "engine/render/Screen.h"
+
+namespace tamblin::host {
+
+namespace {
+
+using engine::Color;
+using engine::DrawCommand;
+using engine::ScreenRect;
+using engine::TextAlign;
+using engine::Vec2;
+
+constexpr Color Paper = Color::FromBytes(0xF4, 0xEF, 0xE3);
+constexpr Color Ink = Color::FromBytes(0x2B, 0x2B, 0x2B);
+constexpr Color Green = Color::FromBytes(0x3F, 0xA3, 0x4D);
+constexpr Color Grey = Color::FromBytes(0x8A, 0x8A, 0x8A);
+constexpr Color Dim = Color(0.0f, 0.0f, 0.0f, 0.55f);
+
+// Stacking of the pieces, lowest first.
+enum Order { SheetOrder = 1, PromptOrder, PurchaseOrder, AdOrder, ToastOrder };
+
+ScreenRect Centered(const ScreenRect& screen, float width, float height, float dy = 0.0f) {
+    return {screen.x + (screen.width - width) / 2, screen.y + (screen.height - height) / 2 + dy, width, height};
+}
+
+// Two buttons side by side along the bottom of a panel: the left one and the right one.
+std::pair<ScreenRect, ScreenRect> ButtonRow(const ScreenRect& panel, float s) {
+    float w = (panel.width - 60 * s) / 2, h = 64 * s, y = panel.y + 24 * s;
+    return {{panel.x + 20 * s, y, w, h}, {panel.x + panel.width - 20 * s - w, y, w, h}};
+}
+
+class Painter {
+public:
+    Painter(engine::DrawList& list, int order) : list_(list), order_(order) {}
+
+    void Fill(const ScreenRect& r, Color color) {
+        DrawCommand c = Base(color);
+        Vec2 a{r.x, r.y}, b{r.x + r.width, r.y}, d{r.x + r.width, r.y + r.height}, e{r.x, r.y + r.height};
+        c.vertices = {a, b, d, a, d, e};
+        list_.Add(std::move(c));
+    }
+    void Text(const std::string& text, const ScreenRect& r, float size, Color color, bool bold = false,
+              TextAlign align = TextAlign::MiddleCenter) {
+        DrawCommand c = Base(color);
+        c.kind = DrawCommand::Kind::Text;
+        c.text = text;
+        c.rect = r;
+        c.fontSize = size;
+        c.bold = bold;
+        c.align = align;
+        list_.Add(std::move(c));
+    }
+    void Image(const std::string& texture, const ScreenRect& r) {
+        DrawCommand c = Base(Color::White());
+        c.kind = DrawCommand::Kind::Image;
+        c.texture = texture;
+        c.quad[0] = {r.x, r.y};
+        c.quad[1] = {r.x + r.width, r.y};
+        c.quad[2] = {r.x + r.width, r.y + r.height};
+        c.quad[3] = {r.x, r.y + r.height};
+        list_.Add(std::move(c));
+    }
+    void Button(const ScreenRect& r, const std::string& label, Color color, float s) {
+        Fill(r, color);
+        Text(label, r, 28 * s, Color::White(), true);
+    }
+
+private:
+    DrawCommand Base(Color color) const {
+        DrawCommand c;
+        c.sortingLayer = HostOverlayView::SortingLayer;
+        c.order = order_;
+        c.color = color;
+        return c;
+    }
+    engine::DrawList& list_;
+    int order_;
+};
+
+float ScaleOf(const ScreenRect& screen) { return std::min(screen.width / 540.0f, screen.height / 960.0f); }
+
+}  // namespace
+
+HostOverlayView::Layout HostOverlayView::LayoutFor(int width, int height) {
+    Layout l;
+    l.screen = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+    float s = ScaleOf(l.screen);
+    l.adSkip = {l.screen.width - 150 * s, l.screen.height - 96 * s, 130 * s, 64 * s};
+    l.dialog = Centered(l.screen, 460 * s, 300 * s);
+    std::tie(l.purchaseCancel, l.purchaseOk) = ButtonRow(l.dialog, s);
+    l.prompt = Centered(l.screen, 420 * s, 220 * s, -120 * s);
+    std::tie(l.later, l.rate) = ButtonRow(l.prompt, s);
+    l.sheet = Centered(l.screen, 480 * s, 760 * s);
+    l.sheetImage = {l.sheet.x + 40 * s, l.sheet.y + 120 * s, l.sheet.width - 80 * s, 500 * s};
+    l.sheetClose = {l.sheet.x + (l.sheet.width - 200 * s) / 2, l.sheet.y + 24 * s, 200 * s, 64 * s};
+    l.toast = {(l.screen.width - 460 * s) / 2, 120 * s, 460 * s, 64 * s};
+    return l;
+}
+
+HostOverlayView::HostOverlayView(engine::World& world, HostOverlay& overlay) : world_(world), overlay_(overlay) {
+    drawHook_ = world_.AddFrameHook(engine::FramePhase::Render, [this] { Draw(engine::FrameDrawList(world_)); });
+    inputHook_ = world_.AddFrameHook(engine::FramePhase::BeforeUpdate, [this] { ReadPresses(); });
+}
+
+HostOverlayView::~HostOverlayView() {
+    world_.RemoveFrameHook(drawHook_);
+    world_.RemoveFrameHook(inputHook_);
+}
+
+void HostOverlayView::Draw(engine::DrawList& list) const {
+    const Layout l = LayoutFor(engine::Screen::width(), engine::Screen::height());
+    const float s = ScaleOf(l.screen);
+
+    if (const auto& page = overlay_.sheet.page()) {
+        Painter p(list, SheetOrder);
+        p.Fill(l.screen, Dim);
+        p.Fill(l.sheet, Paper);
+        ScreenRect title{l.sheet.x, l.sheet.y + l.sheet.height - 110 * s, l.sheet.width, 90 * s};
+        p.Text("Solution of " + page->levelName, title, 34 * s, Ink, true);
+        if (const engine::Texture2D* shot = page->screenshot.empty() ? nullptr : Screenshot(page->screenshot)) {
+            p.Image(shot->key(), l.sheetImage);
+        } else {
+            p.Fill(l.sheetImage, Color::White());
+            p.Text("Level " + std::to_string(page->levelOrder), l.sheetImage, 30 * s, Grey);
+        }
+        p.Button(l.sheetClose, "Close", Ink, s);
+    }
+    if (overlay_.rating.visible()) {
+        Painter p(list, PromptOrder);
+        p.Fill(l.prompt, Paper);
+        ScreenRect text{l.prompt.x, l.prompt.y + 100 * s, l.prompt.width, 100 * s};
+        p.Text("Enjoying Tamblin? Rate it!", text, 30 * s, Ink, true);
+        p.Button(l.later, "Later", Grey, s);
+        p.Button(l.rate, "Rate", Green, s);
+    }
+    if (overlay_.purchase.pendingSku()) {
+        Painter p(list, PurchaseOrder);
+        p.Fill(l.screen, Dim);
+        p.Fill(l.dialog, Paper);
+        ScreenRect title{l.dialog.x, l.dialog.y + l.dialog.height - 80 * s, l.dialog.width, 60 * s};
+        p.Text(PurchaseDialog::Title, title, 34 * s, Ink, true);
+        ScreenRect body{l.dialog.x + 24 * s, l.dialog.y + 100 * s, l.dialog.width - 48 * s, 110 * s};
+        p.Text(overlay_.purchase.Text(), body, 24 * s, Ink);
+        p.Button(l.purchaseCancel, "Cancel", Grey, s);
+        p.Button(l.purchaseOk, "Buy", Green, s);
+    }
+    if (const auto& showing = overlay_.ad.showing()) {
+        Painter p(list, AdOrder);
+        p.Fill(l.screen, Color::FromBytes(0x1E, 0x24, 0x30));
+        ScreenRect middle = Centered(l.screen, l.screen.width, 200 * s, 60 * s);
+        p.Text(fmt::format("Video ad {0}", showing->viewId), middle, 44 * s, Color::White(), true);
+        ScreenRect count = Centered(l.screen, l.screen.width, 80 * s, -80 * s);
+        p.Text(fmt::format("Reward in {0} s", overlay_.ad.SecondsLeft()), count, 30 * s, Color::White());
+        float done = 1.0f - static_cast<float>(showing->framesLeft) / static_cast<float>(showing->totalFrames);
+        ScreenRect bar{l.screen.x + 40 * s, l.screen.height / 2 - 160 * s, l.screen.width - 80 * s, 12 * s};
+        p.Fill(bar, Grey);
+        p.Fill({bar.x, bar.y, bar.width * done, bar.height}, Green);
+        p.Button(l.adSkip, "Skip", Grey, s);
+    }
+    if (const std::string* toast = overlay_.toasts.Current()) {
+        Painter p(list, ToastOrder);
+        p.Fill(l.toast, Ink.WithAlpha(0.85f));
+        p.Text(*toast, l.toast, 26 * s, Color::White());
+    }
+}
+
+const engine::Texture2D* HostOverlayView::Screenshot(const std::string& path) const {
+    // A file that is not there yet is looked for again next frame, but reported once.
+    if (path != screenshotPath_ || !screenshot_) {
+        screenshot_ = engine::Textures::LoadFile(path);
+        if (!screenshot_ && path != screenshotPath_) engine::Log::Warning("Screenshot '{0}' cannot be shown", path);
+        screenshotPath_ = path;
+    }
+    return screenshot_.get();
+}
+
+bool HostOverlayView::Press(Vec2 at) {
+    const Layout l = LayoutFor(engine::Screen::width(), engine::Screen::height());
+    if (overlay_.ad.showing()) {
+        if (l.adSkip.Contains(at)) overlay_.ad.Skip();
+        return true;
+    }
+    if (overlay_.purchase.pendingSku()) {
+        if (l.purchaseOk.Contains(at)) overlay_.purchase.Confirm();
+        if (l.purchaseCancel.Contains(at)) overlay_.purchase.Cancel();
+        return true;
+    }
+    if (overlay_.rating.visible() && l.prompt.Contains(at)) {
+        if (l.rate.Contains(at)) overlay_.rating.Rate();
+        if (l.later.Contains(at)) overlay_.rating.Later();
+        return true;
+    }
+    if (overlay_.sheet.page()) {
+        if (l.sheetClose.Contains(at)) overlay_.sheet.Close();
+        return true;
+    }
+    return false;
+}
+
+void HostOverlayView::ReadPresses() {
+    // One press a frame: a backend may report the same click as the mouse and as a touch.
+    const engine::Input& in = world_.input();
+    if (in.GetMouseButtonDown()) {
+        Press(in.mousePosition());
+        return;
+    }
+    for (const engine::Touch& t : in.touches()) {
+        if (t.phase == engine::TouchPhase::Began) {
+            Press(t.position);
+            return;
+        }
+    }
+}
+
+}  // namespace tamblin::host

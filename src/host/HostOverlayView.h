@@ -1,0 +1,68 @@
+#pragma once
+// Puts the desktop host's pieces on screen over the game, through the frame's draw list, and
+// takes presses on their buttons: the stand-in video, the purchase dialog, the rating prompt,
+// the solution sheet and the toasts.
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "host/HostOverlay.h"
+
+namespace engine {
+class Texture2D;
+class World;
+}
+
+namespace tamblin::host {
+
+class HostOverlayView {
+public:
+    // Above every sorting layer the game uses.
+    static constexpr int SortingLayer = std::numeric_limits<int>::max();
+
+    // Where the buttons are on a screen of the given size (pixels, origin bottom-left).
+    struct Layout {
+        engine::ScreenRect screen;
+        engine::ScreenRect adSkip;
+        engine::ScreenRect dialog;          // the purchase dialog's panel
+        engine::ScreenRect purchaseOk;
+        engine::ScreenRect purchaseCancel;
+        engine::ScreenRect prompt;          // the rating prompt's panel
+        engine::ScreenRect rate;
+        engine::ScreenRect later;
+        engine::ScreenRect sheet;           // the solution sheet's panel
+        engine::ScreenRect sheetImage;
+        engine::ScreenRect sheetClose;
+        engine::ScreenRect toast;
+    };
+    static Layout LayoutFor(int width, int height);
+
+    // Draws at the world's Render phase and reads presses before its Update; `world` and
+    // `overlay` must outlive the view.
+    HostOverlayView(engine::World& world, HostOverlay& overlay);
+    ~HostOverlayView();
+    HostOverlayView(const HostOverlayView&) = delete;
+    HostOverlayView& operator=(const HostOverlayView&) = delete;
+
+    // This frame's pieces, topmost last.
+    void Draw(engine::DrawList& list) const;
+    // A press at `p`: the topmost open piece takes it; true when one did (modal pieces take
+    // every press, their buttons act).
+    bool Press(engine::Vec2 p);
+
+private:
+    void ReadPresses();
+    // The sheet's screenshot as a live texture, decoded once per path; null while unreadable.
+    const engine::Texture2D* Screenshot(const std::string& path) const;
+
+    engine::World& world_;
+    HostOverlay& overlay_;
+    int drawHook_ = 0;
+    int inputHook_ = 0;
+    mutable std::string screenshotPath_;
+    mutable std::shared_ptr<engine::Texture2D> screenshot_;
+};
+
+}  // namespace tamblin::host
