@@ -15,6 +15,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiComponents.h"
+#include "game/shell/Application.h"
+#include "game/shell/ShellComponents.h"
 
 namespace tamblin::app {
 
@@ -36,7 +38,7 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
 
 GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
-// The world goes before the display it draws on.
+// The platform goes before the world it lives in, the world before the display it draws on.
 GameSession::~GameSession() {
     recorder_.reset();
     platform_.reset();
@@ -46,7 +48,8 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
-    std::string scene = options_.scene.empty() ? std::string("Home") : options_.scene;
+    ShellComponents::Register();
+    std::string scene = options_.scene.empty() ? std::string(StartupScene) : options_.scene;
     if (!engine::SceneLoader::SceneExists(scene)) {
         error = "unknown scene '" + scene + "'";
         return false;
@@ -83,7 +86,9 @@ bool GameSession::Open(std::string& error) {
 }
 
 int GameSession::RunHeadless() {
-    world_->RunFrames(options_.frames);
+    for (int frame = 0; frame < options_.frames && !Application::IsQuitting(); ++frame) {
+        world_->Frame(engine::Clock::kFixedDeltaTime);
+    }
     if (!Finish()) return 1;
     std::cout << ResultLine() << std::endl;
     return 0;
@@ -94,7 +99,9 @@ int GameSession::RunWindowed() {
     const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto last = Clock::now();
     auto next = last + frameTime;
-    for (int frame = 0; !display_->quitRequested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
+    for (int frame = 0; !display_->quitRequested() && !Application::IsQuitting() &&
+                        (options_.frames < 0 || frame < options_.frames);
+         ++frame) {
         display_->PumpEvents(world_->input());
         if (display_->quitRequested()) break;
         auto now = Clock::now();

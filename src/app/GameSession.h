@@ -1,6 +1,6 @@
 #pragma once
-// One run of the game: the world, its display (window or off-screen), its first scene, input
-// replay and recording, and the frame loop.
+// One run of the game: the world, its display (window or off-screen), the desktop stand-in of the
+// phone side, its first scene, input replay and recording, and the frame loop.
 
 #include <memory>
 #include <optional>
@@ -16,6 +16,9 @@ namespace tamblin::app {
 
 class GameSession {
 public:
+    // The scene a normal run starts from: it sets up the process and picks the first screen.
+    static constexpr const char* StartupScene = "Startup";
+
     explicit GameSession(AppOptions options);
     ~GameSession();
 
