@@ -41,9 +41,8 @@ struct DrawCommand {
     Color color = Color::White();
     std::optional<ScreenRect> clip;  // drawn only inside this rectangle
 
-    // Triangles: a triangle list, three vertices a triangle. With a `texture` and one entry of
-    // `uvs` a vertex (0..1, from the bottom-left of the texture), the triangles are textured
-    // (a radially filled image, for instance).
+    // Triangles: a triangle list, three vertices a triangle. When `texture` is set too, `uvs` holds
+    // each vertex's texture coordinates (0..1, from the bottom-left) and the triangles are textured.
     std::vector<Vec2> vertices;
     std::vector<Vec2> uvs;
 

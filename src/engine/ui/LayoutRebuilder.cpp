@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -11,12 +13,15 @@ namespace {
 void Layout(RectTransform& rect) {
     GameObject& o = rect.gameObject();
     if (!o.activeSelf() || o.isDestroying()) return;
-    for (ContentSizeFitter* f : o.GetComponents<ContentSizeFitter>()) {
-        if (f->enabled()) f->Fit();
+    // Its own size first, then its children's places.
+    std::vector<LayoutGroup*> groups;
+    for (const auto& owned : o.components()) {
+        Component* c = owned.get();
+        if (c->isDestroying() || !c->enabled() || dynamic_cast<RectTransform*>(c)) continue;
+        if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->Fit();
+        else if (auto* g = dynamic_cast<LayoutGroup*>(c)) groups.push_back(g);
     }
-    for (LayoutGroup* g : o.GetComponents<LayoutGroup>()) {
-        if (g->enabled()) g->SetLayout();
-    }
+    for (LayoutGroup* g : groups) g->SetLayout();
     for (GameObject* child : o.children()) {
         if (auto* rt = child->GetComponent<RectTransform>()) Layout(*rt);
     }

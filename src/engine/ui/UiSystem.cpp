@@ -28,28 +28,55 @@ struct WalkState {
     std::optional<ScreenRect> clip;
 };
 
-void Apply(const GameObject& o, WalkState& s) {
-    for (CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+// The sort group being walked: its canvas and the sorting all its graphics draw with.
+struct Group {
+    Canvas* canvas;
+    int layer;
+    int order;
+};
+
+// One look through an object's components for everything the walk needs.
+struct Parts {
+    Canvas* canvas = nullptr;
+    RectMask2D* mask = nullptr;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Graphic*> graphics;
+};
+
+Parts PartsOf(const GameObject& o) {
+    Parts parts;
+    for (const auto& owned : o.components()) {
+        Component* c = owned.get();
+        if (c->isDestroying() || dynamic_cast<RectTransform*>(c)) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c)) parts.graphics.push_back(g);
+        else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) parts.groups.push_back(cg);
+        else if (auto* m = dynamic_cast<RectMask2D*>(c)) parts.mask = parts.mask ? parts.mask : m;
+        else if (auto* cv = dynamic_cast<Canvas*>(c)) parts.canvas = parts.canvas ? parts.canvas : cv;
+    }
+    return parts;
+}
+
+void Apply(const GameObject& o, const Parts& parts, WalkState& s) {
+    for (CanvasGroup* g : parts.groups) {
         if (!g->enabled()) continue;
         s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
         s.blocksRaycasts = g->ignoreParentGroups ? g->blocksRaycasts : (s.blocksRaycasts && g->blocksRaycasts);
     }
-    auto* mask = o.GetComponent<RectMask2D>();
-    auto* rt = o.GetComponent<RectTransform>();
-    if (mask && mask->enabled() && rt) s.clip = Intersect(s.clip, rt->screenRect());
+    if (parts.mask && parts.mask->enabled()) {
+        if (auto* rt = o.GetComponent<RectTransform>()) s.clip = Intersect(s.clip, rt->screenRect());
+    }
 }
 
-void Walk(GameObject& o, Canvas& group, WalkState s, bool isStart, std::vector<UiSystem::Visit>& out) {
+void Walk(GameObject& o, const Group& group, WalkState s, bool isStart, std::vector<UiSystem::Visit>& out) {
     if (!o.activeSelf() || o.isDestroying()) return;
-    if (auto* c = o.GetComponent<Canvas>()) {
-        if (!c->enabled()) return;
-        if (!isStart && c->overrideSorting) return;  // draws in a group of its own
+    Parts parts = PartsOf(o);
+    if (parts.canvas) {
+        if (!parts.canvas->enabled()) return;
+        if (!isStart && parts.canvas->overrideSorting) return;  // draws in a group of its own
     }
-    Apply(o, s);
-    int layer = group.drawSortingLayer();
-    int order = group.drawSortingOrder();
-    for (Graphic* g : o.GetComponents<Graphic>()) {
-        if (g->enabled()) out.push_back({g, &group, s.alpha, s.clip, layer, order, s.blocksRaycasts});
+    Apply(o, parts, s);
+    for (Graphic* g : parts.graphics) {
+        if (g->enabled()) out.push_back({g, group.canvas, s.alpha, s.clip, group.layer, group.order, s.blocksRaycasts});
     }
     for (GameObject* child : o.children()) Walk(*child, group, s, false, out);
 }
@@ -59,7 +86,7 @@ WalkState Inherited(const GameObject& start) {
     std::vector<const GameObject*> above;
     for (const GameObject* o = start.parent(); o; o = o->parent()) above.push_back(o);
     WalkState s;
-    for (auto it = above.rbegin(); it != above.rend(); ++it) Apply(**it, s);
+    for (auto it = above.rbegin(); it != above.rend(); ++it) Apply(**it, PartsOf(**it), s);
     return s;
 }
 }  // namespace
@@ -92,7 +119,7 @@ std::vector<UiSystem::Visit> UiSystem::CollectGraphics() const {
     for (Canvas* c : world_.FindObjectsOfType<Canvas>()) {
         if (!c->enabled() || !c->startsSortGroup()) continue;
         WalkState s = c->isRootCanvas() ? WalkState{} : Inherited(c->gameObject());
-        Walk(c->gameObject(), *c, s, true, out);
+        Walk(c->gameObject(), Group{c, c->drawSortingLayer(), c->drawSortingOrder()}, s, true, out);
     }
     return out;
 }
