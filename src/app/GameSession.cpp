@@ -1,10 +1,13 @@
 #include "app/GameSession.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace tamblin::app {
@@ -56,6 +59,7 @@ std::string GameSession::ResultLine() const {
     nlohmann::json result{
         {"scene", world_->scenes().activeSceneName()},
         {"frames", world_->clock().frameCount()},
+        {"state_hash", fmt::format("{:016x}", world_->physics().StateHash())},
     };
     return result.dump();
 }

@@ -31,8 +31,12 @@ void CapsuleCollider2D::Describe(Vec2 scale, std::vector<ShapePart>& out) const 
     Vec2 axis = vertical ? Vec2{0.0f, 1.0f} : Vec2{1.0f, 0.0f};
     Vec2 halfBox = vertical ? Vec2{radius, straight * 0.5f} : Vec2{straight * 0.5f, radius};
     out.push_back(ShapePart::Box(centre, halfBox));
-    out.push_back(ShapePart::Circle(centre + axis * (straight * 0.5f), radius));
-    out.push_back(ShapePart::Circle(centre - axis * (straight * 0.5f), radius));
+    // The end circles overlap the box by half: each weighs half, so the capsule weighs its area.
+    for (float side : {1.0f, -1.0f}) {
+        ShapePart cap = ShapePart::Circle(centre + axis * (side * straight * 0.5f), radius);
+        cap.weight = 0.5f;
+        out.push_back(cap);
+    }
 }
 
 void CapsuleCollider2D::BindFields(FieldBinder<CapsuleCollider2D>& b) {

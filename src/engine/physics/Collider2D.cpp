@@ -43,26 +43,17 @@ void Collider2D::SetTrigger(bool trigger) {
 
 void Collider2D::SetFriction(float friction) {
     friction_ = friction;
-    MaterialChanged();
+    for (b2Fixture* f : fixtures_) f->SetFriction(friction_);
 }
 
 void Collider2D::SetBounciness(float bounciness) {
     bounciness_ = bounciness;
-    MaterialChanged();
+    for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness_);
 }
 
 void Collider2D::SetDensity(float density) {
     density_ = density;
-    MaterialChanged();
-    if (hostRigidbody_) hostRigidbody_->massDirty_ = true;
-}
-
-void Collider2D::MaterialChanged() {
-    for (b2Fixture* f : fixtures_) {
-        f->SetFriction(friction_);
-        f->SetRestitution(bounciness_);
-        f->SetDensity(density_);
-    }
+    MarkShapeChanged();  // the pieces carry shares of it
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {

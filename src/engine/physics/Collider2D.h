@@ -81,8 +81,6 @@ private:
     friend class PhysicsWorld;
     friend class ContactTracker;
 
-    void MaterialChanged();
-
     Vec2 offset_;
     bool isTrigger_ = false;
     float friction_ = 0.4f;

@@ -219,6 +219,7 @@ void PhysicsWorld::PushTransform(Rigidbody2D& body) {
     Vec2 p = t.position().xy();
     float angle = t.rotation() * kDegToRad;
     body.body_->SetTransform(ToB2(p), angle);
+    body.body_->SetAwake(true);
     body.syncedVersion_ = version;
     body.lockedPosition_ = p;
     body.writtenPosition_ = p;
@@ -350,6 +351,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
                 break;
             }
         }
+        def.density = c.density_ * part.weight;
         c.fixtures_.push_back(c.host_->CreateFixture(&def));
     }
 }

@@ -210,7 +210,9 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 
 void Rigidbody2D::Sleep() {
     awake_ = false;
-    if (body_) body_->SetAwake(false);
+    if (!physics_) return;
+    physics_->Sync();  // a move made just before must not wake the body again
+    body_->SetAwake(false);
 }
 
 void Rigidbody2D::WakeUp() {

@@ -17,6 +17,7 @@ struct ShapePart {
     std::array<Vec2, kMaxPoints> points{};  // circle: the centre; edge: its two ends
     int count = 0;
     float radius = 0.0f;
+    float weight = 1.0f;  // the share of the collider's density it carries, where pieces overlap
 
     static ShapePart Circle(Vec2 center, float radius);
     static ShapePart Edge(Vec2 a, Vec2 b);
