@@ -2,19 +2,46 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace tamblin::app {
 
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto number = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec != std::errc() || end != part.data() + part.size() || value < 1 || value > 16384) return std::nullopt;
+        return value;
+    };
+    std::string_view all(text);
+    auto width = number(all.substr(0, x));
+    auto height = number(all.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::make_pair(*width, *height);
+}
+
 GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
-GameSession::~GameSession() = default;
+// The platform goes before the world it lives in, the world before the display it draws on.
+GameSession::~GameSession() {
+    recorder_.reset();
+    platform_.reset();
+    world_.reset();
+    display_.reset();
+}
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
@@ -23,12 +50,24 @@ bool GameSession::Open(std::string& error) {
         error = "unknown scene '" + scene + "'";
         return false;
     }
+    auto size = ParseWindowSize(options_.window);
+    if (!size) {
+        error = "--window needs WIDTHxHEIGHT, e.g. 540x960, not '" + options_.window + "'";
+        return false;
+    }
+    engine::RegisterRenderComponents();
     std::optional<engine::InputScript> script;
     if (!options_.inputFile.empty()) {
         script = engine::InputScript::Load(options_.inputFile, error);
         if (!script) return false;
     }
+    display_ = engine::Display::Open({.headless = options_.headless, .width = size->first, .height = size->second});
+    if (!display_) {
+        error = options_.headless ? "the off-screen display cannot be made" : "no window can be opened";
+        return false;
+    }
     world_ = std::make_unique<engine::World>();
+    display_->Attach(*world_);
     host::HostOptions hostOptions = options_.host;
     hostOptions.headless = options_.headless;
     platform_ = std::make_unique<host::DesktopPlatform>(*world_, std::move(hostOptions));
@@ -43,9 +82,38 @@ bool GameSession::Open(std::string& error) {
 
 int GameSession::RunHeadless() {
     world_->RunFrames(options_.frames);
-    if (!FinishRecording()) return 1;
+    if (!Finish()) return 1;
     std::cout << ResultLine() << std::endl;
     return 0;
+}
+
+int GameSession::RunWindowed() {
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    auto last = Clock::now();
+    auto next = last + frameTime;
+    for (int frame = 0; !display_->quitRequested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
+        display_->PumpEvents(world_->input());
+        if (display_->quitRequested()) break;
+        auto now = Clock::now();
+        world_->Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+        display_->Present();
+        std::this_thread::sleep_until(next);
+        // After a stall, pace from now rather than rushing to catch up.
+        next = std::max(next + frameTime, Clock::now());
+    }
+    return Finish() ? 0 : 1;
+}
+
+bool GameSession::Finish() {
+    bool ok = FinishRecording();
+    if (!options_.screenshot.empty()) {
+        // A window's frame is gone once presented: draw the last one again before reading it.
+        if (!display_->headless()) display_->Render(*world_);
+        if (!display_->SaveScreenshot(options_.screenshot)) ok = false;
+    }
+    return ok;
 }
 
 bool GameSession::FinishRecording() {

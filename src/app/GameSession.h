@@ -1,5 +1,6 @@
 #pragma once
-// One run of the game: the world, its first scene, input replay and recording, and the frame loop.
+// One run of the game: the world, its display (window or off-screen), its first scene, input
+// replay and recording, and the frame loop.
 
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "app/AppOptions.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Display.h"
 #include "host/DesktopPlatform.h"
 
 namespace tamblin::app {
@@ -21,15 +23,23 @@ public:
     bool Open(std::string& error);
     // Headless: runs the requested frames and prints the result line. Returns the exit code.
     int RunHeadless();
+    // Windowed: runs frames at 60 a second until the window closes (or the requested frames
+    // have run). Returns the exit code.
+    int RunWindowed();
 
 private:
+    bool Finish();
     std::string ResultLine() const;
     bool FinishRecording();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
+    std::unique_ptr<engine::Display> display_;
     std::unique_ptr<engine::InputRecorder> recorder_;
 };
+
+// "540x960" as a width and a height, each 1 to 16384; nothing when malformed.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
 
 }  // namespace tamblin::app

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,6 +18,7 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& name, const std
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 size = 0;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &size)) return nullptr;
     SDL_FreeWAV(buffer);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -39,19 +40,31 @@ void AudioDevice::Close() {
 
 bool AudioDevice::isOpen() { return g_open; }
 
-int AudioDevice::AcquireChannel() {
-    if (!g_open) return -1;
+namespace {
+// A channel no source holds and nothing plays on; more channels are made when there is none.
+int FreeChannel() {
     for (size_t i = 0; i < g_channels.size(); ++i) {
-        if (!g_channels[i]) {
-            g_channels[i] = true;
-            return static_cast<int>(i);
-        }
+        if (!g_channels[i] && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
     }
     int channel = static_cast<int>(g_channels.size());
     Mix_AllocateChannels(channel + 8);
     g_channels.resize(static_cast<size_t>(channel + 8), false);
+    return channel;
+}
+}  // namespace
+
+int AudioDevice::AcquireChannel() {
+    if (!g_open) return -1;
+    int channel = FreeChannel();
     g_channels[static_cast<size_t>(channel)] = true;
     return channel;
+}
+
+void AudioDevice::PlayOneShot(Mix_Chunk* chunk, float volume) {
+    if (!g_open || !chunk) return;
+    int channel = FreeChannel();
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(channel, chunk, 0);
 }
 
 void AudioDevice::ReleaseChannel(int channel) {

@@ -51,6 +51,15 @@ void AudioSource::PlayClip(std::shared_ptr<AudioClip> newClip) {
     }
 }
 
+void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
+    if (!clipPath.empty()) PlayOneShot(AudioClip::Load(clipPath), volumeScale);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
+    if (!shot) return;
+    if (Mix_Chunk* chunk = shot->chunk()) AudioDevice::PlayOneShot(chunk, std::clamp(volume * volumeScale, 0.0f, 1.0f));
+}
+
 void AudioSource::Stop() {
     if (channel_ >= 0 && AudioDevice::isOpen()) Mix_HaltChannel(channel_);
     sounding_ = false;

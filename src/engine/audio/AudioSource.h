@@ -22,6 +22,10 @@ public:
     void Play();
     // Sets the clip and plays it from the beginning (replacing whatever played).
     void PlayClip(std::shared_ptr<AudioClip> clip);
+    // Plays a clip once over whatever plays, at `volumeScale` of this source's volume, on a channel
+    // of its own; Stop, Pause and isPlaying concern the source's own clip, not one-shots.
+    void PlayOneShot(const std::string& clipPath, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
     void Stop();
     void Pause();
     void UnPause();

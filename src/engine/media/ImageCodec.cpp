@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -84,7 +85,7 @@ std::string ImageCodec::EncodeJPG(const Texture2D& texture, int quality) {
 
 bool ImageCodec::DecodeInto(std::string_view bytes, Texture2D& texture) {
     EnsureInit();
-    if (bytes.empty()) return false;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!loaded) return false;

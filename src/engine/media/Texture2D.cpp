@@ -20,7 +20,7 @@ Texture2D::Texture2D(int width, int height)
     : width_(std::max(1, width)),
       height_(std::max(1, height)),
       rgba_(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0),
-      key_("texture:" + std::to_string(g_nextId++)) {}
+      key_(std::string(kLiveKeyPrefix) + std::to_string(g_nextId++)) {}
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height) {
     std::shared_ptr<Texture2D> texture(new Texture2D(width, height));

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// Keys of textures made in memory start with this; resource paths never do.
+inline constexpr std::string_view kLiveKeyPrefix = "texture:";
+
 struct Pixel {
     uint8_t r = 0;
     uint8_t g = 0;

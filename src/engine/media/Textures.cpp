@@ -22,6 +22,7 @@ std::map<std::string, std::shared_ptr<Texture2D>>& ResourceTextures() {
 std::shared_ptr<Texture2D> Textures::Get(const std::string& key) {
     if (key.empty()) return nullptr;
     if (auto live = Texture2D::FindLive(key)) return live;
+    if (key.starts_with(kLiveKeyPrefix)) return nullptr;  // a texture that is gone, not a resource
     return LoadFromResources(key);
 }
 

@@ -66,6 +66,10 @@ void Animator::Apply(float time) {
     }
 }
 
+void Animator::Start() {
+    if (!startClip.empty()) Play(startClip);
+}
+
 void Animator::Update() {
     if (!pending_.empty()) {
         std::string name = pending_.back();

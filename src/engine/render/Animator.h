@@ -19,6 +19,7 @@ class SpriteRenderer;
 class Animator : public Component {
 public:
     std::vector<std::string> clips;
+    std::string startClip;  // played from Start when set: the object's idle motion
     bool useUnscaledTime = false;
 
     // Unknown trigger names are ignored (logged once per name).
@@ -31,6 +32,7 @@ public:
     // The name of the clip playing, or empty.
     std::string currentClip() const;
 
+    void Start() override;
     void Update() override;
 
 private:

@@ -35,7 +35,7 @@ void ParticleBurst::OnEnable() {
 void ParticleBurst::Play() {
     Random random(seed * 2654435761u + plays_++);
     Vec2 origin = transform().position().xy();
-    particles_.clear();
+    sinceBurst_ = 0.0f;
     for (int i = 0; i < std::max(0, count); ++i) {
         float degrees = direction + (random.Next() - 0.5f) * spread;
         float radians = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -48,8 +48,10 @@ void ParticleBurst::Play() {
 void ParticleBurst::Stop() { particles_.clear(); }
 
 void ParticleBurst::Update() {
-    if (particles_.empty()) return;
     float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    sinceBurst_ += dt;
+    if (repeatEvery > 0.0f && sinceBurst_ >= repeatEvery) Play();
+    if (particles_.empty()) return;
     for (Particle& p : particles_) {
         p.velocity.y -= gravity * dt;
         p.position += p.velocity * dt;

@@ -1,7 +1,7 @@
 #pragma once
 // A burst of round particles thrown out from the object's position when played (or when the
-// object becomes active, with playOnAwake): they fly, fall with `gravity`, shrink and fade over
-// their lifetime. Particles live in world space. Random but repeatable: each play draws from
+// object becomes active, with playOnAwake, and again every `repeatEvery` seconds when set):
+// they fly, fall with `gravity`, shrink and fade over their lifetime. Particles live in world space. Random but repeatable: each play draws from
 // `seed` and the number of plays so far.
 
 #include <cstdint>
@@ -27,9 +27,11 @@ public:
     std::vector<Color> colors;    // each particle takes one; white when empty
     bool fadeOut = true;
     bool playOnAwake = true;
+    float repeatEvery = 0.0f;     // seconds between bursts after the first; 0 bursts once
     bool useUnscaledTime = false;
     uint32_t seed = 1;
 
+    // Throws out `count` more particles (those still flying stay).
     void Play();
     void Stop();  // removes every particle
     bool isPlaying() const { return !particles_.empty(); }
@@ -48,6 +50,7 @@ private:
     };
     std::vector<Particle> particles_;
     uint32_t plays_ = 0;
+    float sinceBurst_ = 0.0f;
 };
 
 }  // namespace engine

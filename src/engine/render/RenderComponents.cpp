@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
@@ -47,6 +48,15 @@ void RegisterRenderComponents() {
             .Field("roundJoins", &LineRenderer::roundJoins)
             .Field("loop", &LineRenderer::loop);
     });
+    ComponentRegistry::Register<TextRenderer>("TextRenderer", [](FieldBinder<TextRenderer>& b) {
+        Sorting(b);
+        b.Field("text", &TextRenderer::text)
+            .Field("fontSize", &TextRenderer::fontSize)
+            .Field("width", &TextRenderer::width)
+            .Field("alignment", &TextRenderer::alignment)
+            .Field("bold", &TextRenderer::bold)
+            .Field("color", &TextRenderer::color);
+    });
     ComponentRegistry::Register<ParticleBurst>("ParticleBurst", [](FieldBinder<ParticleBurst>& b) {
         Sorting(b);
         b.Field("count", &ParticleBurst::count)
@@ -61,11 +71,14 @@ void RegisterRenderComponents() {
             .Field("colors", &ParticleBurst::colors)
             .Field("fadeOut", &ParticleBurst::fadeOut)
             .Field("playOnAwake", &ParticleBurst::playOnAwake)
+            .Field("repeatEvery", &ParticleBurst::repeatEvery)
             .Field("useUnscaledTime", &ParticleBurst::useUnscaledTime)
             .Field("seed", &ParticleBurst::seed);
     });
     ComponentRegistry::Register<Animator>("Animator", [](FieldBinder<Animator>& b) {
-        b.Field("clips", &Animator::clips).Field("useUnscaledTime", &Animator::useUnscaledTime);
+        b.Field("clips", &Animator::clips)
+            .Field("startClip", &Animator::startClip)
+            .Field("useUnscaledTime", &Animator::useUnscaledTime);
     });
     ComponentRegistry::Register<AudioSource>("AudioSource", [](FieldBinder<AudioSource>& b) {
         b.Field("clip", &AudioSource::clip)

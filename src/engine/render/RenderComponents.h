@@ -1,6 +1,6 @@
 #pragma once
 // Makes the drawing and sound components known to scenes and prefabs (JSON): Camera,
-// SpriteRenderer, LineRenderer, ParticleBurst, Animator and AudioSource, with their fields by
+// SpriteRenderer, LineRenderer, TextRenderer, ParticleBurst, Animator and AudioSource, with their fields by
 // name. Call once at start-up, before loading a scene; calling again changes nothing.
 
 namespace engine {
