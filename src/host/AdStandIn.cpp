@@ -31,6 +31,8 @@ void AdStandIn::Show(int viewId) {
     usedUp_.insert(viewId);
     showing_ = Showing{viewId, showFrames_, showFrames_};
     engine::Log::Info("Stand-in video {0} shown", viewId);
+    // The stand-in is drawn on the game's own screen: keep it out of the player's replay.
+    send_(AdBridgeObject, "PauseRecord", "");
 }
 
 void AdStandIn::Skip() {
@@ -50,6 +52,7 @@ void AdStandIn::Finish(bool rewarded) {
     engine::Log::Info("Stand-in video {0} closed {1}", viewId, rewarded ? "with reward" : "without reward");
     if (rewarded) Send("OnAdRewarded", viewId);
     Send("OnAdClosed", viewId);
+    send_(AdBridgeObject, "ResumeRecord", "");
 }
 
 }  // namespace tamblin::host

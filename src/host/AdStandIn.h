@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's rewarded video: a full-screen stand-in with a countdown and a skip button. It
-// answers loads a moment later and reports rewarded (only when watched to the end) and closed.
+// answers loads a moment later and reports rewarded (only when watched to the end) and closed,
+// pausing the replay recorder while it is on screen.
 
 #include <optional>
 #include <set>

@@ -1,6 +1,8 @@
 #include "host/HostOverlayView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -50,6 +52,29 @@ public:
         c.vertices = {a, b, d, a, d, e};
         list_.Add(std::move(c));
     }
+    // A rectangle with rounded corners: a cross of two rectangles and a fan at each corner.
+    void Rounded(const ScreenRect& r, float radius, Color color) {
+        radius = std::min({radius, r.width / 2, r.height / 2});
+        DrawCommand c = Base(color);
+        auto quad = [&c](Vec2 a, Vec2 b, Vec2 d, Vec2 e) { c.vertices.insert(c.vertices.end(), {a, b, d, a, d, e}); };
+        float x0 = r.x, x1 = r.x + radius, x2 = r.x + r.width - radius, x3 = r.x + r.width;
+        float y0 = r.y, y1 = r.y + radius, y2 = r.y + r.height - radius, y3 = r.y + r.height;
+        quad({x1, y0}, {x2, y0}, {x2, y3}, {x1, y3});
+        quad({x0, y1}, {x1, y1}, {x1, y2}, {x0, y2});
+        quad({x2, y1}, {x3, y1}, {x3, y2}, {x2, y2});
+        const Vec2 centres[] = {{x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}};
+        constexpr int Steps = 6;
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int i = 0; i < Steps; ++i) {
+                float a0 = (corner + static_cast<float>(i) / Steps) * std::numbers::pi_v<float> / 2;
+                float a1 = (corner + static_cast<float>(i + 1) / Steps) * std::numbers::pi_v<float> / 2;
+                Vec2 o = centres[corner];
+                c.vertices.insert(c.vertices.end(), {o, o + Vec2{std::cos(a0), std::sin(a0)} * radius,
+                                                     o + Vec2{std::cos(a1), std::sin(a1)} * radius});
+            }
+        }
+        list_.Add(std::move(c));
+    }
     void Text(const std::string& text, const ScreenRect& r, float size, Color color, bool bold = false,
               TextAlign align = TextAlign::MiddleCenter) {
         DrawCommand c = Base(color);
@@ -72,7 +97,7 @@ public:
         list_.Add(std::move(c));
     }
     void Button(const ScreenRect& r, const std::string& label, Color color, float s) {
-        Fill(r, color);
+        Rounded(r, 14 * s, color);
         Text(label, r, 28 * s, Color::White(), true);
     }
 
@@ -104,7 +129,7 @@ HostOverlayView::Layout HostOverlayView::LayoutFor(int width, int height) {
     l.sheet = Centered(l.screen, 480 * s, 760 * s);
     l.sheetImage = {l.sheet.x + 40 * s, l.sheet.y + 120 * s, l.sheet.width - 80 * s, 500 * s};
     l.sheetClose = {l.sheet.x + (l.sheet.width - 200 * s) / 2, l.sheet.y + 24 * s, 200 * s, 64 * s};
-    l.toast = {(l.screen.width - 460 * s) / 2, 120 * s, 460 * s, 64 * s};
+    l.toast = {(l.screen.width - 460 * s) / 2, 28 * s, 460 * s, 64 * s};
     return l;
 }
 
@@ -125,7 +150,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
     if (const auto& page = overlay_.sheet.page()) {
         Painter p(list, SheetOrder);
         p.Fill(l.screen, Dim);
-        p.Fill(l.sheet, Paper);
+        p.Rounded(l.sheet, 24 * s, Paper);
         ScreenRect title{l.sheet.x, l.sheet.y + l.sheet.height - 110 * s, l.sheet.width, 90 * s};
         p.Text("Solution of " + page->levelName, title, 34 * s, Ink, true);
         if (const engine::Texture2D* shot = page->screenshot.empty() ? nullptr : Screenshot(page->screenshot)) {
@@ -138,7 +163,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
     }
     if (overlay_.rating.visible()) {
         Painter p(list, PromptOrder);
-        p.Fill(l.prompt, Paper);
+        p.Rounded(l.prompt, 24 * s, Paper);
         ScreenRect text{l.prompt.x, l.prompt.y + 100 * s, l.prompt.width, 100 * s};
         p.Text("Enjoying Tamblin? Rate it!", text, 30 * s, Ink, true);
         p.Button(l.later, "Later", Grey, s);
@@ -147,7 +172,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
     if (overlay_.purchase.pendingSku()) {
         Painter p(list, PurchaseOrder);
         p.Fill(l.screen, Dim);
-        p.Fill(l.dialog, Paper);
+        p.Rounded(l.dialog, 24 * s, Paper);
         ScreenRect title{l.dialog.x, l.dialog.y + l.dialog.height - 80 * s, l.dialog.width, 60 * s};
         p.Text(PurchaseDialog::Title, title, 34 * s, Ink, true);
         ScreenRect body{l.dialog.x + 24 * s, l.dialog.y + 100 * s, l.dialog.width - 48 * s, 110 * s};
@@ -170,7 +195,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
     }
     if (const std::string* toast = overlay_.toasts.Current()) {
         Painter p(list, ToastOrder);
-        p.Fill(l.toast, Ink.WithAlpha(0.85f));
+        p.Rounded(l.toast, 32 * s, Ink.WithAlpha(0.85f));
         p.Text(*toast, l.toast, 26 * s, Color::White());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <thread>
 #include <nlohmann/json.hpp>
 
 #include "HostFixture.h"
@@ -24,7 +25,7 @@ using host::HostOverlayView;
 using host::PaymentObject;
 
 const std::vector<std::string> AdMessages = {"OnAdLoaded", "OnAdRewarded", "OnAdClosed", "OnAdFailure",
-                                              "uploadSuccess"};
+                                              "uploadSuccess", "PauseRecord", "ResumeRecord"};
 const std::vector<std::string> PayMessages = {"PaymentSuccess", "PaymentFailure"};
 
 engine::Vec2 Middle(const engine::ScreenRect& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
@@ -66,10 +67,11 @@ TEST_F(DesktopHostTest, StandInVideoRewardsThenClosesWithItsViewIdAtFrameStart) 
     api().ShowAd(7);
     EXPECT_FALSE(api().IsAdLoadedWhenShow(7)) << "on screen, so not ready again";
     world.RunFrames(9);
-    EXPECT_EQ(Messages().size(), 1u) << "still playing";
+    EXPECT_EQ(Messages().size(), 2u) << "still playing";
     world.RunFrames(3);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.OnAdLoaded(7)", "AndroidAdBridge.OnAdRewarded(7)",
-                                                    "AndroidAdBridge.OnAdClosed(7)"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.OnAdLoaded(7)", "AndroidAdBridge.PauseRecord()",
+                                                    "AndroidAdBridge.OnAdRewarded(7)", "AndroidAdBridge.OnAdClosed(7)",
+                                                    "AndroidAdBridge.ResumeRecord()"}));
     EXPECT_TRUE(DeliveredAtFrameStart());
     EXPECT_FALSE(api().IsAdLoaded(7)) << "used up until the next load";
 }
@@ -94,7 +96,8 @@ TEST_F(DesktopHostTest, StandInClosedEarlyOrSkippedGivesNoReward) {
             EXPECT_FALSE(host().overlay().ad.showing());
         }
         world.RunFrames(12);
-        EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.OnAdClosed(5)"}));
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.PauseRecord()", "AndroidAdBridge.OnAdClosed(5)",
+                                                        "AndroidAdBridge.ResumeRecord()"}));
     }
 }
 
@@ -104,7 +107,7 @@ TEST_F(DesktopHostTest, SecondShowWhileOneIsOnScreenFails) {
     api().ShowAd(7);
     api().ShowAd(3);
     world.RunFrames(1);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.OnAdFailure(3)"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.PauseRecord()", "AndroidAdBridge.OnAdFailure(3)"}));
 }
 
 TEST_F(DesktopHostTest, HeadlessPurchaseAnswersWithItsProductIdAtFrameStart) {
@@ -169,6 +172,21 @@ TEST_F(DesktopHostTest, MessagesForUnknownObjectsOrMethodsAreLoggedAndDropped) {
     EXPECT_TRUE(log.Contains("NoSuchObject.OnAdClosed('7') dropped: no such object"));
     EXPECT_TRUE(log.Contains("AndroidAdBridge.NoSuchMethod('7') dropped: no such method"));
     EXPECT_TRUE(log.Contains("PaymentController.PaymentSuccess('x') dropped: no such object"));
+}
+
+// The phone side answers from threads of its own; the game hears it on the main thread only.
+TEST_F(DesktopHostTest, MessagesSentFromAnotherThreadArriveOnTheMainThread) {
+    Start();
+    std::thread::id heardOn;
+    engine::GameObject* bridge = world.CreateGameObject(AdBridgeObject);
+    bridge->SetPersistent(true);
+    bridge->AddComponent<engine::MessageReceiver>()->On(
+        "OnAdLoaded", [&heardOn](const std::string&) { heardOn = std::this_thread::get_id(); });
+    std::thread([this] {
+        for (int i = 0; i < 100; ++i) host().Send(AdBridgeObject, "OnAdLoaded", std::to_string(i));
+    }).join();
+    world.RunFrames(1);
+    EXPECT_EQ(heardOn, std::this_thread::get_id());
 }
 
 TEST_F(DesktopHostTest, UploadOfAnExistingVideoReportsSuccessLater) {

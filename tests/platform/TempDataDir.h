@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/files/DataPaths.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace tamblin::testing {
 
@@ -21,6 +22,7 @@ public:
         engine::DataPaths::SetPersistentDataPath(path_);
     }
     ~TempDataDir() {
+        engine::PlayerPrefs::Close();
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
