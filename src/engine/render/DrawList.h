@@ -31,8 +31,10 @@ struct DrawCommand {
     Color color = Color::White();
     std::optional<ScreenRect> clip;  // drawn only inside this rectangle
 
-    // Triangles: a triangle list, three vertices a triangle.
+    // Triangles: a triangle list, three vertices a triangle. When `texture` is set too, `uvs` holds
+    // each vertex's texture coordinates (0..1, from the bottom-left) and the triangles are textured.
     std::vector<Vec2> vertices;
+    std::vector<Vec2> uvs;
 
     // Image: a texture (resource path) stretched over the quad corners in the order
     // bottom-left, bottom-right, top-right, top-left, with texture coordinates uvMin..uvMax (0..1).

@@ -1,0 +1,25 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+bool Text::bold() const { return fontStyle == FontStyle::Bold || font.find("Bold") != std::string::npos; }
+
+void Text::Populate(const GraphicContext& context) const {
+    if (text.empty()) return;
+    float scale = std::fabs(transform().lossyScale().y);
+    if (scale < 1e-4f || fontSize <= 0.0f) return;
+    DrawCommand c = context.Command(DrawCommand::Kind::Text, drawColor());
+    c.text = text;
+    c.rect = rectTransform().screenRect();
+    c.fontSize = fontSize * scale;
+    c.align = alignment;
+    c.bold = bold();
+    context.list.Add(std::move(c));
+}
+
+}  // namespace engine
