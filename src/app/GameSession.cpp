@@ -14,6 +14,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/Reg.h"
+#include "game/gameplay/GameplayComponents.h"
 
 namespace tamblin::app {
 
@@ -37,6 +39,7 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
 // The platform goes before the world it lives in, the world before the display it draws on.
 GameSession::~GameSession() {
+    if (listening_) Reg::EventDispatcher.RemoveEventListener(AppEventType::GAME_OVER, GameOverListener());
     recorder_.reset();
     platform_.reset();
     world_.reset();
@@ -56,6 +59,11 @@ bool GameSession::Open(std::string& error) {
         return false;
     }
     engine::RegisterRenderComponents();
+    RegisterGameplayComponents();
+    if (!listening_) {
+        Reg::EventDispatcher.AddEventListener(AppEventType::GAME_OVER, GameOverListener());
+        listening_ = true;
+    }
     std::optional<engine::InputScript> script;
     if (!options_.inputFile.empty()) {
         script = engine::InputScript::Load(options_.inputFile, error);
@@ -123,11 +131,16 @@ bool GameSession::FinishRecording() {
     return false;
 }
 
+AppEventListener<AppEvent<bool>> GameSession::GameOverListener() { return {this, &GameSession::OnGameOverHandler}; }
+
+void GameSession::OnGameOverHandler(AppEvent<bool>& evt) { gameOver_ = evt.Data; }
+
 std::string GameSession::ResultLine() const {
     nlohmann::json result{
         {"scene", world_->scenes().activeSceneName()},
         {"frames", world_->clock().frameCount()},
         {"state_hash", fmt::format("{:016x}", world_->physics().StateHash())},
+        {"game_over", gameOver_ ? nlohmann::json(*gameOver_) : nlohmann::json(nullptr)},
     };
     return result.dump();
 }
