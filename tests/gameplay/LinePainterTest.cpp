@@ -115,6 +115,21 @@ TEST_F(LinePainterTest, ASecondFingerIsIgnoredUntilTheFirstLifts) {
     EXPECT_NEAR(painter->line->points.front().x, 2.0f, 1e-4f);
 }
 
+TEST_F(LinePainterTest, TheHeldMouseButtonDrawsWhenNoFingerIsDown) {
+    input().QueueMouseDown(Screen({-1.0f, 2.0f}));
+    Frames(1);
+    input().QueueMouseMove(Screen({0.0f, 2.0f}));
+    Frames(1);
+    ASSERT_TRUE(painter->isPainting);
+    EXPECT_FALSE(painter->fingerId);
+    EXPECT_EQ(painter->line->points.size(), 2u);
+    input().QueueMouseUp(Screen({0.0f, 2.0f}));
+    Frames(1);
+    EXPECT_FALSE(painter->isPainting);
+    EXPECT_EQ(log->Count("LineCountChanged"), 1);
+    EXPECT_NEAR(log->charged, 1.0f, 1e-4f);
+}
+
 TEST_F(LinePainterTest, ABlockedPathShowsAFadedPreviewAndChargesNothing) {
     Box({0.0f, 0.0f}, {0.4f, 2.0f});
     PressNow({-1.0f, 0.0f});
