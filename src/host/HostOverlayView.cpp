@@ -1,8 +1,7 @@
 #include "host/HostOverlayView.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <utility>
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
@@ -12,15 +11,14 @@
 #include "engine/media/Textures.h"
 #include "engine/render/FrameDrawList.h"
 #include "engine/render/Screen.h"
+#include "host/OverlayPainter.h"
 
 namespace tamblin::host {
 
 namespace {
 
 using engine::Color;
-using engine::DrawCommand;
 using engine::ScreenRect;
-using engine::TextAlign;
 using engine::Vec2;
 
 constexpr Color Paper = Color::FromBytes(0xF4, 0xEF, 0xE3);
@@ -42,76 +40,10 @@ std::pair<ScreenRect, ScreenRect> ButtonRow(const ScreenRect& panel, float s) {
     return {{panel.x + 20 * s, y, w, h}, {panel.x + panel.width - 20 * s - w, y, w, h}};
 }
 
-class Painter {
-public:
-    Painter(engine::DrawList& list, int order) : list_(list), order_(order) {}
-
-    void Fill(const ScreenRect& r, Color color) {
-        DrawCommand c = Base(color);
-        Vec2 a{r.x, r.y}, b{r.x + r.width, r.y}, d{r.x + r.width, r.y + r.height}, e{r.x, r.y + r.height};
-        c.vertices = {a, b, d, a, d, e};
-        list_.Add(std::move(c));
-    }
-    // A rectangle with rounded corners: a cross of two rectangles and a fan at each corner.
-    void Rounded(const ScreenRect& r, float radius, Color color) {
-        radius = std::min({radius, r.width / 2, r.height / 2});
-        DrawCommand c = Base(color);
-        auto quad = [&c](Vec2 a, Vec2 b, Vec2 d, Vec2 e) { c.vertices.insert(c.vertices.end(), {a, b, d, a, d, e}); };
-        float x0 = r.x, x1 = r.x + radius, x2 = r.x + r.width - radius, x3 = r.x + r.width;
-        float y0 = r.y, y1 = r.y + radius, y2 = r.y + r.height - radius, y3 = r.y + r.height;
-        quad({x1, y0}, {x2, y0}, {x2, y3}, {x1, y3});
-        quad({x0, y1}, {x1, y1}, {x1, y2}, {x0, y2});
-        quad({x2, y1}, {x3, y1}, {x3, y2}, {x2, y2});
-        const Vec2 centres[] = {{x2, y2}, {x1, y2}, {x1, y1}, {x2, y1}};
-        constexpr int Steps = 6;
-        for (int corner = 0; corner < 4; ++corner) {
-            for (int i = 0; i < Steps; ++i) {
-                float a0 = (corner + static_cast<float>(i) / Steps) * std::numbers::pi_v<float> / 2;
-                float a1 = (corner + static_cast<float>(i + 1) / Steps) * std::numbers::pi_v<float> / 2;
-                Vec2 o = centres[corner];
-                c.vertices.insert(c.vertices.end(), {o, o + Vec2{std::cos(a0), std::sin(a0)} * radius,
-                                                     o + Vec2{std::cos(a1), std::sin(a1)} * radius});
-            }
-        }
-        list_.Add(std::move(c));
-    }
-    void Text(const std::string& text, const ScreenRect& r, float size, Color color, bool bold = false,
-              TextAlign align = TextAlign::MiddleCenter) {
-        DrawCommand c = Base(color);
-        c.kind = DrawCommand::Kind::Text;
-        c.text = text;
-        c.rect = r;
-        c.fontSize = size;
-        c.bold = bold;
-        c.align = align;
-        list_.Add(std::move(c));
-    }
-    void Image(const std::string& texture, const ScreenRect& r) {
-        DrawCommand c = Base(Color::White());
-        c.kind = DrawCommand::Kind::Image;
-        c.texture = texture;
-        c.quad[0] = {r.x, r.y};
-        c.quad[1] = {r.x + r.width, r.y};
-        c.quad[2] = {r.x + r.width, r.y + r.height};
-        c.quad[3] = {r.x, r.y + r.height};
-        list_.Add(std::move(c));
-    }
-    void Button(const ScreenRect& r, const std::string& label, Color color, float s) {
-        Rounded(r, 14 * s, color);
-        Text(label, r, 28 * s, Color::White(), true);
-    }
-
-private:
-    DrawCommand Base(Color color) const {
-        DrawCommand c;
-        c.sortingLayer = HostOverlayView::SortingLayer;
-        c.order = order_;
-        c.color = color;
-        return c;
-    }
-    engine::DrawList& list_;
-    int order_;
-};
+// A painter for one piece, above everything the game draws.
+OverlayPainter Painter(engine::DrawList& list, int order) {
+    return OverlayPainter(list, HostOverlayView::SortingLayer, order);
+}
 
 float ScaleOf(const ScreenRect& screen) { return std::min(screen.width / 540.0f, screen.height / 960.0f); }
 
@@ -135,12 +67,12 @@ HostOverlayView::Layout HostOverlayView::LayoutFor(int width, int height) {
 
 HostOverlayView::HostOverlayView(engine::World& world, HostOverlay& overlay) : world_(world), overlay_(overlay) {
     drawHook_ = world_.AddFrameHook(engine::FramePhase::Render, [this] { Draw(engine::FrameDrawList(world_)); });
-    inputHook_ = world_.AddFrameHook(engine::FramePhase::BeforeUpdate, [this] { ReadPresses(); });
+    world_.input().SetEventFilter([this](const engine::InputEvent& e) { return Take(e); });
 }
 
 HostOverlayView::~HostOverlayView() {
     world_.RemoveFrameHook(drawHook_);
-    world_.RemoveFrameHook(inputHook_);
+    world_.input().SetEventFilter({});
 }
 
 void HostOverlayView::Draw(engine::DrawList& list) const {
@@ -148,7 +80,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
     const float s = ScaleOf(l.screen);
 
     if (const auto& page = overlay_.sheet.page()) {
-        Painter p(list, SheetOrder);
+        OverlayPainter p = Painter(list, SheetOrder);
         p.Fill(l.screen, Dim);
         p.Rounded(l.sheet, 24 * s, Paper);
         ScreenRect title{l.sheet.x, l.sheet.y + l.sheet.height - 110 * s, l.sheet.width, 90 * s};
@@ -162,7 +94,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Button(l.sheetClose, "Close", Ink, s);
     }
     if (overlay_.rating.visible()) {
-        Painter p(list, PromptOrder);
+        OverlayPainter p = Painter(list, PromptOrder);
         p.Rounded(l.prompt, 24 * s, Paper);
         ScreenRect text{l.prompt.x, l.prompt.y + 100 * s, l.prompt.width, 100 * s};
         p.Text("Enjoying Tamblin? Rate it!", text, 30 * s, Ink, true);
@@ -170,7 +102,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Button(l.rate, "Rate", Green, s);
     }
     if (overlay_.purchase.pendingSku()) {
-        Painter p(list, PurchaseOrder);
+        OverlayPainter p = Painter(list, PurchaseOrder);
         p.Fill(l.screen, Dim);
         p.Rounded(l.dialog, 24 * s, Paper);
         ScreenRect title{l.dialog.x, l.dialog.y + l.dialog.height - 80 * s, l.dialog.width, 60 * s};
@@ -181,7 +113,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Button(l.purchaseOk, "Buy", Green, s);
     }
     if (const auto& showing = overlay_.ad.showing()) {
-        Painter p(list, AdOrder);
+        OverlayPainter p = Painter(list, AdOrder);
         p.Fill(l.screen, Color::FromBytes(0x1E, 0x24, 0x30));
         ScreenRect middle = Centered(l.screen, l.screen.width, 200 * s, 60 * s);
         p.Text(fmt::format("Video ad {0}", showing->viewId), middle, 44 * s, Color::White(), true);
@@ -194,7 +126,7 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Button(l.adSkip, "Skip", Grey, s);
     }
     if (const std::string* toast = overlay_.toasts.Current()) {
-        Painter p(list, ToastOrder);
+        OverlayPainter p = Painter(list, ToastOrder);
         p.Rounded(l.toast, 32 * s, Ink.WithAlpha(0.85f));
         p.Text(*toast, l.toast, 26 * s, Color::White());
     }
@@ -233,19 +165,43 @@ bool HostOverlayView::Press(Vec2 at) {
     return false;
 }
 
-void HostOverlayView::ReadPresses() {
-    // One press a frame: a backend may report the same click as the mouse and as a touch.
-    const engine::Input& in = world_.input();
-    if (in.GetMouseButtonDown()) {
-        Press(in.mousePosition());
-        return;
+bool HostOverlayView::Back() {
+    if (overlay_.ad.showing()) return true;
+    if (overlay_.purchase.pendingSku()) {
+        overlay_.purchase.Cancel();
+        return true;
     }
-    for (const engine::Touch& t : in.touches()) {
-        if (t.phase == engine::TouchPhase::Began) {
-            Press(t.position);
-            return;
-        }
+    if (overlay_.rating.visible()) {
+        overlay_.rating.Later();
+        return true;
     }
+    if (overlay_.sheet.page()) {
+        overlay_.sheet.Close();
+        return true;
+    }
+    return false;
+}
+
+bool HostOverlayView::Take(const engine::InputEvent& e) {
+    using Kind = engine::InputEvent::Kind;
+    switch (e.kind) {
+        case Kind::MouseDown: return mouseTaken_ = Press(e.position);
+        case Kind::MouseUp: return std::exchange(mouseTaken_, false);
+        case Kind::MouseMove: return false;
+        case Kind::Back: return Back();
+        case Kind::Touch:
+            if (e.phase == engine::TouchPhase::Began) {
+                if (!Press(e.position)) return false;
+                fingersTaken_.insert(e.fingerId);
+                return true;
+            }
+            if (!fingersTaken_.contains(e.fingerId)) return false;
+            if (e.phase == engine::TouchPhase::Ended || e.phase == engine::TouchPhase::Canceled) {
+                fingersTaken_.erase(e.fingerId);
+            }
+            return true;
+    }
+    return false;
 }
 
 }  // namespace tamblin::host

@@ -5,8 +5,10 @@
 
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "host/HostOverlay.h"
 
@@ -39,8 +41,8 @@ public:
     };
     static Layout LayoutFor(int width, int height);
 
-    // Draws at the world's Render phase and reads presses before its Update; `world` and
-    // `overlay` must outlive the view.
+    // Draws at the world's Render phase and takes the presses and back keys meant for its
+    // pieces out of the world's input; `world` and `overlay` must outlive the view.
     HostOverlayView(engine::World& world, HostOverlay& overlay);
     ~HostOverlayView();
     HostOverlayView(const HostOverlayView&) = delete;
@@ -51,16 +53,21 @@ public:
     // A press at `p`: the topmost open piece takes it; true when one did (modal pieces take
     // every press, their buttons act).
     bool Press(engine::Vec2 p);
+    // The back key: the topmost open piece takes it (the purchase is cancelled, the prompt put
+    // off, the sheet closed; the video plays on); true when one did.
+    bool Back();
 
 private:
-    void ReadPresses();
+    // True when `event` belongs to the pieces: a press they took, or the rest of its gesture.
+    bool Take(const engine::InputEvent& event);
     // The sheet's screenshot as a live texture, decoded once per path; null while unreadable.
     const engine::Texture2D* Screenshot(const std::string& path) const;
 
     engine::World& world_;
     HostOverlay& overlay_;
     int drawHook_ = 0;
-    int inputHook_ = 0;
+    bool mouseTaken_ = false;
+    std::set<int> fingersTaken_;
     mutable std::string screenshotPath_;
     mutable std::shared_ptr<engine::Texture2D> screenshot_;
 };

@@ -93,6 +93,23 @@ TEST(InputTest, RecordedInputReplaysToTheSameFrames) {
     EXPECT_TRUE(world.input().backPressed());
 }
 
+TEST(InputTest, FilteredEventsAreTakenFromTheGameButStayRecorded) {
+    World world;
+    engine::Input& in = world.input();
+    in.SetEventFilter([](const InputEvent& e) { return e.kind == InputEvent::Kind::Back; });
+    in.QueueBack();
+    in.QueueMouseDown({4, 5});
+    world.RunFrames(1);
+    EXPECT_FALSE(in.backPressed());
+    EXPECT_TRUE(in.GetMouseButtonDown());
+    EXPECT_EQ(in.frameEvents().size(), 2u) << "a recording keeps what the filter took";
+
+    in.SetEventFilter({});
+    in.QueueBack();
+    world.RunFrames(1);
+    EXPECT_TRUE(in.backPressed());
+}
+
 TEST(InputTest, BadScriptsAreRefusedWithAReason) {
     struct Case {
         const char* text;

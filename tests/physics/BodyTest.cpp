@@ -82,6 +82,16 @@ TEST_F(PhysicsTest, SleepingBodyWaitsForWakeUp) {
     EXPECT_TRUE(body->IsAwake());
     Steps(10);
     EXPECT_LT(ball->transform().position().y, -0.1f);
+
+    // A body resting on the ground wakes when its gravity turns over.
+    Box({10, 0}, {4, 1});
+    GameObject* resting = Ball({10, 1});
+    Steps(90);
+    auto* restingBody = resting->GetComponent<Rigidbody2D>();
+    ASSERT_TRUE(restingBody->IsSleeping());
+    restingBody->SetGravityScale(-1);
+    Steps(30);
+    EXPECT_GT(resting->transform().position().y, 2.0f);
 }
 
 TEST_F(PhysicsTest, BodyStartingAsleepFromItsSleepMode) {
@@ -135,6 +145,19 @@ TEST_F(PhysicsTest, MassIsKeptWhenCollidersComeAndGo) {
     EXPECT_NEAR(body->worldCenterOfMass().x, 1.0f, 1e-3f);
     body->SetUseAutoMass(true);
     EXPECT_NEAR(body->mass(), 3.0f * (1.0f * 0.1f + 3.14159265f * 0.0025f), 0.01f);
+}
+
+TEST_F(PhysicsTest, ColliderParentedOntoABodyMovesWithIt) {
+    GameObject* segment = Box({0, 0}, {1, 1}, "Line");
+    ASSERT_NE(Physics2D::OverlapPoint({0, 0}), nullptr);  // built as a static collider
+    GameObject* line = Object("Line", {0, 0});
+    line->AddComponent<Rigidbody2D>();
+    segment->SetParent(line);
+    Steps(30);
+    auto* box = segment->GetComponent<BoxCollider2D>();
+    EXPECT_EQ(box->attachedRigidbody(), line->GetComponent<Rigidbody2D>());
+    EXPECT_LT(box->bounds().center().y, -1.0f);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
 }
 
 TEST_F(PhysicsTest, DistanceJointKeepsItsDistance) {

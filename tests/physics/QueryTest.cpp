@@ -43,6 +43,15 @@ TEST_F(PhysicsTest, RaycastFromInsideAColliderHitsItAtTheStart) {
     EXPECT_EQ(hit.collider, box->GetComponent<BoxCollider2D>());
     EXPECT_EQ(hit.distance, 0.0f);
     EXPECT_FALSE(Physics2D::Raycast({5, 5}, {0, 0}, 10)) << "no direction, no ray";
+
+    // Without start-inside hits, a ray from inside a zone finds the wall beyond it.
+    GameObject* wall = Box({4, 0}, {1, 4}, "Wall");
+    Physics2D::queriesStartInColliders = false;
+    hit = Physics2D::Raycast({0.5f, 0}, {1, 0}, 10);
+    Physics2D::queriesStartInColliders = true;
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider, wall->GetComponent<BoxCollider2D>());
+    EXPECT_NEAR(hit.distance, 3.0f, 0.02f);
 }
 
 TEST_F(PhysicsTest, OverlapPointSeesTriggersAndSkipsSwitchedOffColliders) {

@@ -101,6 +101,45 @@ TEST_F(DesktopHostTest, StandInClosedEarlyOrSkippedGivesNoReward) {
     }
 }
 
+// Presses and the back key meant for the host's pieces are taken from the game, gesture and all;
+// with nothing open the game gets them.
+TEST_F(DesktopHostTest, PressesOnTheHostPiecesNeverReachTheGame) {
+    Start(host::HostOptions{});
+    Receive(PaymentObject, PayMessages);
+    engine::Input& in = world.input();
+    const auto layout = HostOverlayView::LayoutFor(engine::Screen::width(), engine::Screen::height());
+    const engine::Vec2 elsewhere{10, 10};
+
+    api().BuyCoin("coin_pack_5");
+    in.QueueTouch(1, engine::TouchPhase::Began, elsewhere);
+    world.RunFrames(1);
+    EXPECT_EQ(in.touchCount(), 0) << "the open dialog takes every press";
+    in.QueueTouch(1, engine::TouchPhase::Ended, elsewhere);
+    in.QueueBack();
+    world.RunFrames(1);
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_FALSE(in.backPressed()) << "the back key cancels the purchase instead";
+    world.RunFrames(1);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"PaymentController.PaymentFailure(coin_pack_5)"}));
+
+    api().ShowGameCenter(false, 3, false, "", "", "0");
+    in.QueueMouseDown(Middle(layout.sheetClose));
+    world.RunFrames(1);
+    EXPECT_FALSE(in.GetMouseButtonDown());
+    EXPECT_FALSE(host().overlay().sheet.page());
+    in.QueueMouseUp(Middle(layout.sheetClose));
+    world.RunFrames(1);
+    EXPECT_FALSE(in.GetMouseButtonUp()) << "the release of a taken press is taken too";
+
+    in.QueueMouseDown(elsewhere);
+    in.QueueTouch(2, engine::TouchPhase::Began, elsewhere);
+    in.QueueBack();
+    world.RunFrames(1);
+    EXPECT_TRUE(in.GetMouseButtonDown());
+    EXPECT_EQ(in.touchCount(), 1);
+    EXPECT_TRUE(in.backPressed());
+}
+
 TEST_F(DesktopHostTest, SecondShowWhileOneIsOnScreenFails) {
     Start();
     Receive(AdBridgeObject, AdMessages);

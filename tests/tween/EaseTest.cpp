@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenFields.h"
 
 namespace {
 
@@ -47,6 +48,19 @@ TEST(EaseTest, BackOvershootsByItsParameterAndUnsetIsTheDefault) {
     EXPECT_NEAR(engine::EaseValue(Ease::OutBack, 0.5f, 0.0f), engine::EaseValue(Ease::OutCubic, 0.5f), 1e-6f);
     EXPECT_EQ(engine::EaseValue(Ease::Unset, 0.3f), engine::EaseValue(engine::kDefaultEase, 0.3f));
     EXPECT_FALSE(engine::EaseFromName("Wobbly").has_value());
+}
+
+TEST(EaseTest, SceneFieldsNameOrNumberEasesAndLoopTypes) {
+    engine::NoRefs refs;
+    Ease ease = Ease::Unset;
+    EXPECT_TRUE(engine::field::Read(nlohmann::json("outBack"), ease, refs));
+    EXPECT_EQ(ease, Ease::OutBack);
+    EXPECT_TRUE(engine::field::Read(nlohmann::json(21), ease, refs));
+    EXPECT_EQ(ease, Ease::OutCirc);
+    EXPECT_FALSE(engine::field::Read(nlohmann::json("Wobbly"), ease, refs));
+    engine::LoopType loop = engine::LoopType::Restart;
+    EXPECT_TRUE(engine::field::Read(nlohmann::json("Yoyo"), loop, refs));
+    EXPECT_EQ(loop, engine::LoopType::Yoyo);
 }
 
 }  // namespace

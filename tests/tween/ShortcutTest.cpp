@@ -4,6 +4,8 @@
 
 #include "TweenFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/SpriteTweens.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace {
@@ -59,15 +61,27 @@ TEST_F(ShortcutTest, PathRunsAtAnEvenSpeedFromWhereItStarts) {
     auto& t = world.CreateGameObject("coin")->transform();
     t.SetPosition({0, 0, 0});
     // Segments of length 1, 1 and 2.
-    engine::TweenPath(t, {{1, 0, 0}, {1, 1, 0}, {-1, 1, 0}}, 1.0).SetEase(Ease::Linear);
-    Seconds(0.25);
+    engine::TweenPath(t, {{1, 0, 0}, {1, 1, 0}, {-1, 1, 0}}, 2.0).SetEase(Ease::Linear);
+    Seconds(0.5);
     ExpectNear(t.position(), {1, 0, 0});
-    Seconds(0.125);
-    ExpectNear(t.position(), {1, 0.5f, 0});
-    Seconds(0.375);
-    ExpectNear(t.position(), {0, 1, 0});
     Seconds(0.25);
+    ExpectNear(t.position(), {1, 0.5f, 0});
+    Seconds(0.75);
+    ExpectNear(t.position(), {0, 1, 0});
+    Seconds(0.5);
     ExpectNear(t.position(), {-1, 1, 0});
+}
+
+TEST_F(ShortcutTest, SpriteFadeKeepsItsColour) {
+    auto* sprite = world.CreateGameObject("platform")->AddComponent<engine::SpriteRenderer>();
+    sprite->SetColor({0.2f, 0.4f, 0.6f, 1.0f});
+    engine::TweenFade(*sprite, 0.0f, 0.5).SetEase(Ease::InQuad);
+    Seconds(0.25);
+    EXPECT_NEAR(sprite->color().a, 0.75f, 1e-4f);
+    EXPECT_EQ(sprite->color().b, 0.6f);
+    engine::TweenColor(*sprite, engine::Color{1, 1, 1, 1}, 0.5).SetEase(Ease::Linear);
+    Seconds(0.5);
+    EXPECT_EQ(sprite->color(), (engine::Color{1, 1, 1, 1}));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(TimeAndLoopTest, UnscaledTweensRunWhileTheTimeScaleIsZeroAndScaledOnesWai
     EXPECT_NEAR(scaled, 0.5f, 1e-4f);
     EXPECT_EQ(delayed, 0.0f);
     world.clock().SetTimeScale(1.0);
-    Seconds(0.5);
+    Seconds(0.25);
     EXPECT_FLOAT_EQ(scaled, 1.0f);
     EXPECT_NEAR(delayed, 0.5f, 1e-4f);
 }
@@ -101,16 +101,38 @@ TEST_F(TimeAndLoopTest, EndlessSequenceRewindsAndReplaysItsCallbacksEachLoop) {
     EXPECT_TRUE(pulse.IsPlaying());
 }
 
+TEST_F(TimeAndLoopTest, YoyoSequencePlaysItsItemsBackwards) {
+    float a = 0, b = 0;
+    int middle = 0;
+    Sequence s = MakeSequence();
+    s.Append(Linear(a, 1, 0.5)).AppendCallback([&] { ++middle; }).Append(Linear(b, 1, 0.5));
+    s.SetLoops(2, LoopType::Yoyo);
+    Seconds(0.75);
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
+    EXPECT_EQ(middle, 1);
+    Seconds(0.5);  // 0.25 s into the way back
+    EXPECT_FLOAT_EQ(a, 1.0f);
+    EXPECT_NEAR(b, 0.5f, 1e-4f);
+    Seconds(0.5);
+    EXPECT_NEAR(a, 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(b, 0.0f);
+    EXPECT_EQ(middle, 2) << "passed again on the way back";
+    Seconds(0.25);
+    EXPECT_FLOAT_EQ(a, 0.0f);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TimeAndLoopTest, CountedLoopsEndOnTheLastLoop) {
     float restart = 0, yoyo = 0;
     int completes = 0;
-    Tween r = Linear(restart, 1, 0.25).SetLoops(3).OnComplete([&] { ++completes; });
-    Linear(yoyo, 1, 0.25).SetLoops(2, LoopType::Yoyo);
-    EXPECT_DOUBLE_EQ(r.Duration(), 0.75);
-    Seconds(0.625);
+    Tween r = Linear(restart, 1, 0.5).SetLoops(3).OnComplete([&] { ++completes; });
+    Linear(yoyo, 1, 0.5).SetLoops(2, LoopType::Yoyo);
+    EXPECT_DOUBLE_EQ(r.Duration(), 1.5);
+    Seconds(1.25);
     EXPECT_NEAR(restart, 0.5f, 1e-4f);
     EXPECT_EQ(completes, 0);
-    Seconds(0.125);
+    Seconds(0.25);
     EXPECT_FLOAT_EQ(restart, 1.0f);
     EXPECT_EQ(yoyo, 0.0f) << "an even count of yoyo loops ends back at the start";
     EXPECT_EQ(completes, 1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ protected:
     }
     static constexpr int FramesFor(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
     void Frames(int n) { world.RunFrames(n); }
-    void Seconds(double s) { world.RunFrames(FramesFor(s)); }
+    void Seconds(double s) {
+        if (std::abs(s * 60.0 - FramesFor(s)) > 1e-6) ADD_FAILURE() << s << " s is not a whole number of frames";
+        world.RunFrames(FramesFor(s));
+    }
     double Now() { return world.clock().unscaledTime(); }
 
     engine::World world;

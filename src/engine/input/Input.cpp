@@ -24,6 +24,7 @@ void Input::BeginFrame() {
     frameEvents_.swap(queued_);
     queued_.clear();
     for (const InputEvent& e : frameEvents_) {
+        if (filter_ && filter_(e)) continue;
         switch (e.kind) {
             case InputEvent::Kind::Touch: ApplyTouch(e); break;
             case InputEvent::Kind::MouseMove: mousePosition_ = e.position; break;

@@ -2,6 +2,7 @@
 // What the player did this frame: touches with finger ids and phases, the mouse, the back key.
 // Backends and tests queue raw events; BeginFrame turns them into this frame's state.
 
+#include <functional>
 #include <vector>
 
 #include "engine/input/Touch.h"
@@ -42,6 +43,12 @@ public:
     void QueueMouseUp(Vec2 position) { Queue({InputEvent::Kind::MouseUp, 0, TouchPhase::Ended, position}); }
     void QueueBack() { Queue({InputEvent::Kind::Back, 0, TouchPhase::Began, {}}); }
 
+    // Sees each event as it is about to take effect; one for which it answers true is taken away
+    // from the game. Taken events stay in frameEvents(), so a replay meets the filter again.
+    // One filter at a time: whatever draws over the game and takes presses (the desktop host).
+    using EventFilter = std::function<bool(const InputEvent&)>;
+    void SetEventFilter(EventFilter filter) { filter_ = std::move(filter); }
+
     void BeginFrame();
     // The events that made this frame's state, for recording.
     const std::vector<InputEvent>& frameEvents() const { return frameEvents_; }
@@ -49,6 +56,7 @@ public:
 private:
     void ApplyTouch(const InputEvent& e);
 
+    EventFilter filter_;
     std::vector<InputEvent> queued_;
     std::vector<InputEvent> frameEvents_;
     std::vector<Touch> touches_;

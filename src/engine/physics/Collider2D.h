@@ -97,7 +97,6 @@ private:
     ColliderFrame frame_;
     uint64_t seenVersion_ = 0;      // transform version (relative to the host's) last looked at
     uint64_t seenGeneration_ = 0;   // physics world structure generation last looked at
-    uint64_t seenFilter_ = 0;       // layer matrix generation last applied
     int layer_ = 0;
     bool shapeChanged_ = true;
 };

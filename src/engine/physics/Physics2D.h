@@ -22,6 +22,9 @@ public:
 
     // Applied to every world at each step.
     static inline Vec2 gravity{0.0f, -9.81f};
+    // Whether a ray cast that starts inside a collider reports that collider at distance 0.
+    // Switched off, such a cast sees past it to the first surface the ray enters.
+    static inline bool queriesStartInColliders = true;
 
     // Whether colliders on layers `a` and `b` pass through each other (and report no contact).
     // Contacts already under way between such colliders end before the next step.
@@ -34,7 +37,7 @@ public:
 
     // The first collider along the ray from `origin` in `direction` (need not be unit length)
     // within `distance`, among the layers in `layerMask`. A collider that contains the origin is
-    // hit at once, at distance 0.
+    // hit at once, at distance 0, while queriesStartInColliders is on.
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 unsigned layerMask = kDefaultRaycastLayers);

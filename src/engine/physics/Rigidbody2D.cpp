@@ -3,31 +3,19 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 
+using namespace b2convert;
+
 namespace {
-constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
-constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 constexpr float kMinMass = 1.0e-4f;
-
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 ToVec(const b2Vec2& v) { return {v.x, v.y}; }
-
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -84,8 +72,12 @@ void Rigidbody2D::SetSimulated(bool simulated) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    bool changed = scale != gravityScale_;
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (!body_) return;
+    body_->SetGravityScale(scale);
+    // A resting body must feel a new pull at once (gravity turned over), not when next touched.
+    if (changed && scale != 0.0f) body_->SetAwake(true);
 }
 
 float Rigidbody2D::mass() const { return useAutoMass_ && body_ ? body_->GetMass() : mass_; }

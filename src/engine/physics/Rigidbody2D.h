@@ -45,6 +45,7 @@ public:
     bool simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
     float gravityScale() const { return gravityScale_; }
+    // A change to a non-zero scale wakes the body.
     void SetGravityScale(float scale);
 
     // With useAutoMass off (the default) the body weighs `mass`, spread over its colliders;
@@ -96,11 +97,8 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class Collider2D;
 
     void ApplyMass();
-    void ApplyDamping();
-    void ApplyFlags();
     // Keeps the values of the body about to be destroyed, so that a re-enabled body goes on.
     void KeepState();
 

@@ -1,6 +1,5 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -98,25 +97,6 @@ float Curve(Ease ease, float t, float s) {
     return t;
 }
 
-struct Named {
-    Ease ease;
-    std::string_view name;
-};
-
-constexpr std::array<Named, 32> kNames{{
-    {Ease::Unset, "Unset"},         {Ease::Linear, "Linear"},
-    {Ease::InSine, "InSine"},       {Ease::OutSine, "OutSine"},       {Ease::InOutSine, "InOutSine"},
-    {Ease::InQuad, "InQuad"},       {Ease::OutQuad, "OutQuad"},       {Ease::InOutQuad, "InOutQuad"},
-    {Ease::InCubic, "InCubic"},     {Ease::OutCubic, "OutCubic"},     {Ease::InOutCubic, "InOutCubic"},
-    {Ease::InQuart, "InQuart"},     {Ease::OutQuart, "OutQuart"},     {Ease::InOutQuart, "InOutQuart"},
-    {Ease::InQuint, "InQuint"},     {Ease::OutQuint, "OutQuint"},     {Ease::InOutQuint, "InOutQuint"},
-    {Ease::InExpo, "InExpo"},       {Ease::OutExpo, "OutExpo"},       {Ease::InOutExpo, "InOutExpo"},
-    {Ease::InCirc, "InCirc"},       {Ease::OutCirc, "OutCirc"},       {Ease::InOutCirc, "InOutCirc"},
-    {Ease::InElastic, "InElastic"}, {Ease::OutElastic, "OutElastic"}, {Ease::InOutElastic, "InOutElastic"},
-    {Ease::InBack, "InBack"},       {Ease::OutBack, "OutBack"},       {Ease::InOutBack, "InOutBack"},
-    {Ease::InBounce, "InBounce"},   {Ease::OutBounce, "OutBounce"},   {Ease::InOutBounce, "InOutBounce"},
-}};
-
 }  // namespace
 
 float EaseValue(Ease ease, float t, float overshoot) {
@@ -127,15 +107,15 @@ float EaseValue(Ease ease, float t, float overshoot) {
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-    for (const auto& n : kNames) {
-        if (n.name == name) return n.ease;
+    for (const auto& [n, ease] : kEaseNames) {
+        if (n == name) return ease;
     }
     return std::nullopt;
 }
 
 std::string_view EaseName(Ease ease) {
-    for (const auto& n : kNames) {
-        if (n.ease == ease) return n.name;
+    for (const auto& [name, e] : kEaseNames) {
+        if (e == ease) return name;
     }
     return "Unset";
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +32,21 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 // The eased progress at `t` (0 to 1). Every ease gives exactly 0 at 0 and 1 at 1; back and elastic
 // leave the range in between. `overshoot` applies to the back eases only.
 float EaseValue(Ease ease, float t, float overshoot = kDefaultOvershoot);
+
+// Every ease by name, as scene files may write them.
+inline constexpr std::pair<const char*, Ease> kEaseNames[] = {
+    {"Unset", Ease::Unset},         {"Linear", Ease::Linear},
+    {"InSine", Ease::InSine},       {"OutSine", Ease::OutSine},       {"InOutSine", Ease::InOutSine},
+    {"InQuad", Ease::InQuad},       {"OutQuad", Ease::OutQuad},       {"InOutQuad", Ease::InOutQuad},
+    {"InCubic", Ease::InCubic},     {"OutCubic", Ease::OutCubic},     {"InOutCubic", Ease::InOutCubic},
+    {"InQuart", Ease::InQuart},     {"OutQuart", Ease::OutQuart},     {"InOutQuart", Ease::InOutQuart},
+    {"InQuint", Ease::InQuint},     {"OutQuint", Ease::OutQuint},     {"InOutQuint", Ease::InOutQuint},
+    {"InExpo", Ease::InExpo},       {"OutExpo", Ease::OutExpo},       {"InOutExpo", Ease::InOutExpo},
+    {"InCirc", Ease::InCirc},       {"OutCirc", Ease::OutCirc},       {"InOutCirc", Ease::InOutCirc},
+    {"InElastic", Ease::InElastic}, {"OutElastic", Ease::OutElastic}, {"InOutElastic", Ease::InOutElastic},
+    {"InBack", Ease::InBack},       {"OutBack", Ease::OutBack},       {"InOutBack", Ease::InOutBack},
+    {"InBounce", Ease::InBounce},   {"OutBounce", Ease::OutBounce},   {"InOutBounce", Ease::InOutBounce},
+};
 
 // "OutBack" -> Ease::OutBack; nothing for an unknown name.
 std::optional<Ease> EaseFromName(std::string_view name);

@@ -1,6 +1,7 @@
 #include "engine/tween/SequenceCore.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/log/Log.h"
 
@@ -81,6 +82,33 @@ void SequenceCore::Startup() {
 }
 
 void SequenceCore::Apply(double from, double to, bool fresh) {
+    // A step that passes the start or end of items is split there, so that what happens in it
+    // happens in time order (a callback at 1.2 s before the end of a tween at 1.5 s) also when a
+    // frame, or a jump to the end, covers several of them.
+    const bool forward = to >= from;
+    std::vector<double> stops;
+    const double lo = std::min(from, to) + kTimeEpsilon;
+    const double hi = std::max(from, to) - kTimeEpsilon;
+    for (const auto& item : items_) {
+        if (item.at > lo && item.at < hi) stops.push_back(item.at);
+        if (!item.tween) continue;
+        double end = item.at + item.tween->fullDuration();
+        if (end > lo && end < hi) stops.push_back(end);
+    }
+    if (forward) std::sort(stops.begin(), stops.end());
+    else std::sort(stops.begin(), stops.end(), std::greater<>());
+    double cursor = from;
+    for (double stop : stops) {
+        if (stop == cursor) continue;
+        Step(cursor, stop, fresh);
+        if (Dead()) return;
+        cursor = stop;
+        fresh = false;
+    }
+    Step(cursor, to, fresh);
+}
+
+void SequenceCore::Step(double from, double to, bool fresh) {
     if (to >= from) {
         for (auto& item : items_) {
             if (Dead()) return;

@@ -38,6 +38,8 @@ private:
         std::function<void()> callback;
     };
 
+    // Moves every item from `from` to `to`, with no item boundary in between.
+    void Step(double from, double to, bool fresh);
     // Whether items may still be added; logs why not.
     bool Open(const char* what) const;
     bool Accepts(const std::shared_ptr<TweenCore>& tween) const;

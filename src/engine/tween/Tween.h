@@ -1,11 +1,12 @@
 #pragma once
 // Handles to tweens and sequences, the way game code holds and drives them.
 //
+//   Transform& face = button->transform();
 //   Sequence s = MakeSequence();
-//   s.Append(TweenScale(button, 1.2f, 0.2).SetEase(Ease::OutBack))
+//   s.Append(TweenScale(face, 1.2f, 0.2).SetEase(Ease::OutBack))
 //    .AppendInterval(0.1)
-//    .Join(TweenLocalRotate(button, 10.0f, 0.2))
-//    .AppendCallback([this] { ShowFace(); });
+//    .Join(TweenLocalRotate(face, 10.0f, 0.2))
+//    .AppendCallback([this] { ShowBrightFace(); });
 //   s.SetLoops(-1).SetUpdate(true);  // forever, on real time
 //   ...
 //   s.Kill();
@@ -45,6 +46,10 @@ public:
     // completing. Shortcut tweens are already tied to what they move.
     Self& SetTarget(Object* target) { return Do([&](auto& c) { c.SetTarget(target); }); }
 
+    // OnStart runs once, when the tween is first reached (after its delay); OnUpdate after every
+    // step; OnStepComplete at the end of every loop; OnComplete at the end of the last one; OnKill
+    // when a root tween is killed, auto-killed at its end, or stopped by the loss of its target.
+    // What a callback throws is logged and the tween goes on.
     Self& OnStart(std::function<void()> f) { return Do([&](auto& c) { c.onStart = std::move(f); }); }
     Self& OnUpdate(std::function<void()> f) { return Do([&](auto& c) { c.onUpdate = std::move(f); }); }
     Self& OnStepComplete(std::function<void()> f) { return Do([&](auto& c) { c.onStepComplete = std::move(f); }); }
@@ -52,7 +57,8 @@ public:
     Self& OnKill(std::function<void()> f) { return Do([&](auto& c) { c.onKill = std::move(f); }); }
 
     // Stops the tween for good. With `complete`, it first jumps to its end (an endless one to the
-    // end of its current loop), running the callbacks on the way and OnComplete.
+    // end of its current loop), running the callbacks on the way and OnComplete. The control calls
+    // are for root tweens: a tween inside a sequence is driven by its sequence and ignores them.
     void Kill(bool complete = false) const { if (core_) core_->Kill(complete); }
     // Jumps to the end (see Kill); killed afterwards when auto-kill is on.
     void Complete() const { if (core_) core_->Complete(); }

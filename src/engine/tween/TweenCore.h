@@ -60,7 +60,7 @@ public:
     bool killed() const { return Dead(); }
     bool started() const { return started_; }
     bool complete() const { return complete_; }
-    bool playing() const { return playing_ && !killed_ && !complete_; }
+    bool playing() const { return playing_ && !complete_ && !Dead(); }
     bool nested() const { return parent_ != nullptr; }
     // The target was set and has been destroyed since.
     bool TargetLost() const { return hasTarget_ && !target_; }

@@ -10,11 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class RectTransform;
 
 enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 

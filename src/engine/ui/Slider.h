@@ -3,12 +3,12 @@
 // dragging along it. The fill rectangle stretches from the start to the value, the handle sits at
 // the value; both are children of an area whose rectangle the value is measured along.
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
 
-class RectTransform;
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
