@@ -192,6 +192,32 @@ INSTANTIATE_TEST_SUITE_P(Colliders, PathBlockTest,
                                            BlockCase{"Line", true, true}, BlockCase{"Net", true, true},
                                            BlockCase{"Untagged", false, true}));
 
+TEST_F(LinePainterTest, ATriggerThatLetsLinesThroughHidesNoWall) {
+    struct Case { Vec2 zoneAt, zoneSize; };
+    // A zone around the stroke's start with a wall inside it; a zone just in front of a wall.
+    for (const Case& c : {Case{{-0.5f, 0.0f}, {3.0f, 2.0f}}, Case{{-0.2f, 0.0f}, {0.4f, 2.0f}}}) {
+        engine::GameObject* zone = Box(c.zoneAt, c.zoneSize, "Untagged", true);
+        engine::GameObject* wall = Box({0.5f, 0.0f}, {0.2f, 2.0f});
+        Frames(1);
+        log->Clear();
+        painter->EndPainting();
+        Line* line = nullptr;
+        Press({-2.5f, 0.0f});
+        Frames(1);
+        line = painter->line.get();
+        MoveNow({-1.0f, 0.0f});
+        MoveNow({1.5f, 0.0f});
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->points.size(), 2u);
+        EXPECT_TRUE(painter->tempLine);
+        EXPECT_NEAR(log->charged, 1.5f, 1e-4f);
+        LiftNow();
+        world.Destroy(zone);
+        world.Destroy(wall);
+        Frames(90);
+    }
+}
+
 TEST_F(LinePainterTest, TheBudgetStopsTheLineAtTheSegmentThatReachesIt) {
     world.CreateGameObject("Ink")->AddComponent<InkCharger>();
     painter->Initialize(50);

@@ -22,6 +22,8 @@ namespace tamblin {
 namespace {
 constexpr float kPreviewAlpha = 0.5f;
 constexpr int kPreviewSortingOrder = 2;
+constexpr int kMaxTriggersPassed = 16;  // overlapping triggers a blocked-path cast looks through
+constexpr float kTriggerStep = 1e-4f;   // how far past a trigger's edge the cast goes on
 
 AppEventListener<AppEvent<float>> GravityListener(PhysicsLinePainter* painter) {
     return {painter, &PhysicsLinePainter::OnGravityChangeHandler};
@@ -156,12 +158,37 @@ void PhysicsLinePainter::HandleTouch(engine::Vec3 screenPosition) {
     line->UpdateLine(p);
 }
 
+bool PhysicsLinePainter::IsBlocking(const engine::Collider2D& collider) {
+    if (!collider.isActiveAndEnabled()) return false;
+    const engine::GameObject& other = collider.gameObject();
+    return !collider.isTrigger() || other.CompareTag("Line") || other.CompareTag("Net");
+}
+
+// The first collider on the way decides, except that a trigger which lets lines through does not
+// hide what lies behind it: the cast goes on past it, so a wall inside a gravity zone still stops
+// the line.
 bool PhysicsLinePainter::IsPathBlocked(engine::Vec3 from, engine::Vec3 to) {
     engine::Vec2 way = (to - from).xy();
-    engine::RaycastHit2D hit = engine::Physics2D::Raycast(from.xy(), way, way.Length());
-    if (!hit || !hit.collider->isActiveAndEnabled()) return false;
-    const engine::GameObject& other = hit.collider->gameObject();
-    return !hit.collider->isTrigger() || other.CompareTag("Line") || other.CompareTag("Net");
+    float remaining = way.Length();
+    engine::Vec2 direction = way.Normalized();
+    engine::Vec2 origin = from.xy();
+    engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, way, remaining);
+    const bool startInColliders = engine::Physics2D::queriesStartInColliders;
+    engine::Physics2D::queriesStartInColliders = false;
+    bool blocked = false;
+    for (int passed = 0; hit && passed < kMaxTriggersPassed; ++passed) {
+        if (IsBlocking(*hit.collider)) {
+            blocked = true;
+            break;
+        }
+        float advance = hit.distance + kTriggerStep;
+        remaining -= advance;
+        if (remaining <= 0.0f) break;
+        origin = origin + direction * advance;
+        hit = engine::Physics2D::Raycast(origin, direction, remaining);
+    }
+    engine::Physics2D::queriesStartInColliders = startInColliders;
+    return blocked;
 }
 
 void PhysicsLinePainter::ShowBlockedPath(engine::Vec3 from, engine::Vec3 to) {

@@ -15,8 +15,9 @@
 #include "game/core/MonoSingleton.h"
 
 namespace engine {
+class Collider2D;
 class Rigidbody2D;
-}
+}  // namespace engine
 
 namespace tamblin {
 
@@ -63,6 +64,8 @@ private:
     void DropPreview();
     // Whether the straight way from the line's last point to `to` runs into something solid.
     static bool IsPathBlocked(engine::Vec3 from, engine::Vec3 to);
+    // Switched-on solids, and triggers tagged "Line" or "Net", stop a line.
+    static bool IsBlocking(const engine::Collider2D& collider);
 
 };
 
