@@ -17,7 +17,8 @@ class InkCharger : public engine::Component {
 public:
     float total = 0.0f;
     void Awake() override {
-        Reg::EventDispatcher.AddEventListener(AppEventType::LineLengthChanged, AppEventListener<AppEvent<float>>(this, &InkCharger::OnLength));
+        Reg::EventDispatcher.AddEventListener(AppEventType::LineLengthChanged,
+                                              AppEventListener<AppEvent<float>>(this, &InkCharger::OnLength));
     }
     void OnLength(AppEvent<float>& e) {
         total += e.Data;
@@ -198,13 +199,9 @@ TEST_F(LinePainterTest, ATriggerThatLetsLinesThroughHidesNoWall) {
     for (const Case& c : {Case{{-0.5f, 0.0f}, {3.0f, 2.0f}}, Case{{-0.2f, 0.0f}, {0.4f, 2.0f}}}) {
         engine::GameObject* zone = Box(c.zoneAt, c.zoneSize, "Untagged", true);
         engine::GameObject* wall = Box({0.5f, 0.0f}, {0.2f, 2.0f});
-        Frames(1);
         log->Clear();
-        painter->EndPainting();
-        Line* line = nullptr;
-        Press({-2.5f, 0.0f});
-        Frames(1);
-        line = painter->line.get();
+        PressNow({-2.5f, 0.0f});
+        Line* line = painter->line.get();
         MoveNow({-1.0f, 0.0f});
         MoveNow({1.5f, 0.0f});
         ASSERT_NE(line, nullptr);

@@ -104,6 +104,17 @@ TEST_F(SandboxPlay, TheWinningLineFallsWakesTheBallAndWinsOnce) {
     EXPECT_LT(log->IndexOf("WAKE_UP_BALL"), log->IndexOf("ShowCoinWin"));
 }
 
+TEST_F(SandboxPlay, TheBackKeyStartsAgain) {
+    Play("SandboxLose");
+    engine::Ref<Ball> lost = Ball::Instance();
+    world.input().QueueBack();
+    world.RunFrames(3);
+    EXPECT_FALSE(lost) << "the old scene is still there";
+    ASSERT_NE(Ball::Instance(), nullptr);
+    EXPECT_TRUE(Ball::Instance()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(Ball::Instance()->isFinish);
+}
+
 TEST_F(SandboxPlay, TheLosingTapDropsTheBallIntoThePit) {
     Play("SandboxLose");
     EXPECT_EQ(log->Count("WAKE_UP_BALL"), 1);

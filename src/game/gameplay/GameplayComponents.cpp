@@ -40,8 +40,10 @@ void RegisterGameplayComponents() {
     ComponentRegistry::Register<Ball>("Ball", [](FieldBinder<Ball>& b) {
         b.Field("ballRigidbody", &Ball::ballRigidbody).Field("winParticlePrefab", &Ball::winParticlePrefab);
     });
-    ComponentRegistry::Register<GoalGate>("GoalGate", [](FieldBinder<GoalGate>& b) { b.Field("animator", &GoalGate::animator); });
-    ComponentRegistry::Register<Targeter>("Targeter", [](FieldBinder<Targeter>& b) { b.Field("animator", &Targeter::animator); });
+    ComponentRegistry::Register<GoalGate>(
+        "GoalGate", [](FieldBinder<GoalGate>& b) { b.Field("animator", &GoalGate::animator); });
+    ComponentRegistry::Register<Targeter>(
+        "Targeter", [](FieldBinder<Targeter>& b) { b.Field("animator", &Targeter::animator); });
     ComponentRegistry::Register<Star>("Star", [](FieldBinder<Star>& b) {
         b.Field("statImage", &Star::statImage).Field("sprites", &Star::sprites);
     });

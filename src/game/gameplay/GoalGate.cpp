@@ -5,15 +5,20 @@
 
 namespace tamblin {
 
+namespace {
+AppEventListener<AppEvent<>> WinListener(GoalGate* owner) { return {owner, &GoalGate::OnShowCoinWinHandler}; }
+AppEventListener<AppEvent<>> FailListener(GoalGate* owner) { return {owner, &GoalGate::OnShowCoinFailHandler}; }
+}  // namespace
+
 void GoalGate::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinWin, AppEventListener<AppEvent<>>(this, &GoalGate::OnShowCoinWinHandler));
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinFail, AppEventListener<AppEvent<>>(this, &GoalGate::OnShowCoinFailHandler));
+    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinWin, WinListener(this));
+    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinFail, FailListener(this));
 }
 
 void GoalGate::OnDestroy() {
-    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinWin, AppEventListener<AppEvent<>>(this, &GoalGate::OnShowCoinWinHandler));
-    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinFail, AppEventListener<AppEvent<>>(this, &GoalGate::OnShowCoinFailHandler));
+    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinWin, WinListener(this));
+    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinFail, FailListener(this));
 }
 
 void GoalGate::OnShowCoinWinHandler(AppEvent<>& /*evt*/) {

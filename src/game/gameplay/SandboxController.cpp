@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/core/Reg.h"
 #include "game/economy/UserStrategy.h"
 #include "game/gameplay/Ball.h"
@@ -55,6 +58,11 @@ void SandboxController::Start() {
 }
 
 void SandboxController::Update() {
+    engine::World& world = gameObject().world();
+    if (world.input().backPressed() && !world.scenes().isLoading()) {
+        world.scenes().LoadSceneAsync(world.scenes().activeSceneName());
+        return;
+    }
     if (over_) return;
     if (PhysicsLinePainter* painter = PhysicsLinePainter::Instance()) painter->Step();
 }
@@ -81,6 +89,7 @@ void SandboxController::OnGameOverHandler(AppEvent<bool>& evt) {
     over_ = true;
     engine::Log::Info("Sandbox: {0} with {1} ink", evt.Data ? "won" : "lost", inkUsed_);
     ShowStatus(evt.Data ? "Goal!" : "Lost");
+    if (statusText) statusText->text += "  (Esc: again)";
 }
 
 void SandboxController::ShowStatus(const std::string& outcome) {

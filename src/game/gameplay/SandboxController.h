@@ -1,7 +1,7 @@
 #pragma once
 // The controller of the try-out scene: steps the line painter every frame until the ball has
 // decided the outcome, charges ink from the total length drawn, wakes the ball when the first line
-// is finished and logs (and shows) how it ended.
+// is finished and logs (and shows) how it ended. The back key starts the scene again.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

@@ -5,15 +5,20 @@
 
 namespace tamblin {
 
+namespace {
+AppEventListener<AppEvent<>> WinListener(Targeter* owner) { return {owner, &Targeter::OnShowCoinWinHandler}; }
+AppEventListener<AppEvent<>> FailListener(Targeter* owner) { return {owner, &Targeter::OnShowCoinFailHandler}; }
+}  // namespace
+
 void Targeter::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinWin, AppEventListener<AppEvent<>>(this, &Targeter::OnShowCoinWinHandler));
-    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinFail, AppEventListener<AppEvent<>>(this, &Targeter::OnShowCoinFailHandler));
+    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinWin, WinListener(this));
+    Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinFail, FailListener(this));
 }
 
 void Targeter::OnDestroy() {
-    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinWin, AppEventListener<AppEvent<>>(this, &Targeter::OnShowCoinWinHandler));
-    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinFail, AppEventListener<AppEvent<>>(this, &Targeter::OnShowCoinFailHandler));
+    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinWin, WinListener(this));
+    Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinFail, FailListener(this));
 }
 
 void Targeter::OnShowCoinWinHandler(AppEvent<>& /*evt*/) {
