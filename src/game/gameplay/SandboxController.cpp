@@ -89,7 +89,6 @@ void SandboxController::OnGameOverHandler(AppEvent<bool>& evt) {
     over_ = true;
     engine::Log::Info("Sandbox: {0} with {1} ink", evt.Data ? "won" : "lost", inkUsed_);
     ShowStatus(evt.Data ? "Goal!" : "Lost");
-    if (statusText) statusText->text += "  (Esc: again)";
 }
 
 void SandboxController::ShowStatus(const std::string& outcome) {
