@@ -10,7 +10,7 @@ namespace tamblin::app {
 
 struct AppOptions {
     bool headless = false;
-    std::string scene;          // first scene; empty for the normal start-up
+    std::string scene;          // first scene; empty for the start-up scene
     int frames = -1;            // headless: frames to run (required there)
     std::string inputFile;      // input script to replay
     std::string recordInputFile;

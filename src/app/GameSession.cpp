@@ -14,8 +14,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/UiComponents.h"
 #include "game/core/Reg.h"
 #include "game/gameplay/GameplayComponents.h"
+#include "game/shell/Application.h"
+#include "game/shell/ShellComponents.h"
 
 namespace tamblin::app {
 
@@ -48,7 +51,8 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
-    std::string scene = options_.scene.empty() ? std::string("Home") : options_.scene;
+    ShellComponents::Register();
+    std::string scene = options_.scene.empty() ? std::string(StartupScene) : options_.scene;
     if (!engine::SceneLoader::SceneExists(scene)) {
         error = "unknown scene '" + scene + "'";
         return false;
@@ -59,6 +63,7 @@ bool GameSession::Open(std::string& error) {
         return false;
     }
     engine::RegisterRenderComponents();
+    engine::RegisterUiComponents();
     RegisterGameplayComponents();
     if (!listening_) {
         Reg::EventDispatcher.AddEventListener(AppEventType::GAME_OVER, GameOverListener());
@@ -89,7 +94,9 @@ bool GameSession::Open(std::string& error) {
 }
 
 int GameSession::RunHeadless() {
-    world_->RunFrames(options_.frames);
+    for (int frame = 0; frame < options_.frames && !Application::IsQuitting(); ++frame) {
+        world_->Frame(engine::Clock::kFixedDeltaTime);
+    }
     if (!Finish()) return 1;
     std::cout << ResultLine() << std::endl;
     return 0;
@@ -100,7 +107,9 @@ int GameSession::RunWindowed() {
     const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto last = Clock::now();
     auto next = last + frameTime;
-    for (int frame = 0; !display_->quitRequested() && (options_.frames < 0 || frame < options_.frames); ++frame) {
+    for (int frame = 0; !display_->quitRequested() && !Application::IsQuitting() &&
+                        (options_.frames < 0 || frame < options_.frames);
+         ++frame) {
         display_->PumpEvents(world_->input());
         if (display_->quitRequested()) break;
         auto now = Clock::now();

@@ -1,6 +1,6 @@
 #pragma once
-// One run of the game: the world, its display (window or off-screen), its first scene, input
-// replay and recording, and the frame loop.
+// One run of the game: the world, its display (window or off-screen), the desktop stand-in of the
+// phone side, its first scene, input replay and recording, and the frame loop.
 
 #include <memory>
 #include <optional>
@@ -9,15 +9,18 @@
 #include "app/AppOptions.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/Display.h"
 #include "game/core/AppEvent.h"
 #include "game/core/AppEventListener.h"
-#include "engine/platform/Display.h"
 #include "host/DesktopPlatform.h"
 
 namespace tamblin::app {
 
 class GameSession {
 public:
+    // The scene a normal run starts from: it sets up the process and picks the first screen.
+    static constexpr const char* StartupScene = "Startup";
+
     explicit GameSession(AppOptions options);
     ~GameSession();
 
@@ -39,8 +42,8 @@ private:
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
-    std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
     std::unique_ptr<engine::Display> display_;
+    std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
     std::unique_ptr<engine::InputRecorder> recorder_;
     std::optional<bool> gameOver_;  // null until GAME_OVER arrives
     bool listening_ = false;

@@ -44,6 +44,25 @@ TEST(InputTest, TouchesGoThroughTheirPhasesFrameByFrame) {
     EXPECT_EQ(input.GetTouch(0).fingerId, 4);
 }
 
+TEST(InputTest, WithoutMultiTouchASecondFingerIsIgnored) {
+    World world;
+    auto& input = world.input();
+    input.SetMultiTouchEnabled(false);
+    input.QueueTouch(1, TouchPhase::Began, {10, 10});
+    input.QueueTouch(2, TouchPhase::Began, {50, 50});
+    world.RunFrames(1);
+    input.QueueTouch(2, TouchPhase::Ended, {50, 50});
+    world.RunFrames(1);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 1);
+    input.QueueTouch(1, TouchPhase::Ended, {10, 10});
+    world.RunFrames(1);
+    input.QueueTouch(2, TouchPhase::Began, {50, 50});
+    world.RunFrames(1);
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).fingerId, 2) << "alone on the screen, any finger counts";
+}
+
 TEST(InputTest, MouseAndBackKeyLastOneFrame) {
     World world;
     auto& input = world.input();

@@ -4,18 +4,12 @@
 
 #include "engine/core/World.h"
 #include "game/core/CPlayerPrefs.h"
-#include "game/gameplay/CountText.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/StarCounter.h"
 #include "levels/ProgressFixture.h"
 
 namespace tamblin {
 namespace {
-
-class Label : public engine::Component, public CountText {
-public:
-    std::string text = "unset";
-    void SetCountText(const std::string& value) override { text = value; }
-};
 
 class StarCounterTest : public ProgressFixture {
 protected:
@@ -32,7 +26,7 @@ TEST_F(StarCounterTest, ShowsTheStarsCollectedWhenItStarts) {
         CPlayerPrefs::DeleteAll();
         for (auto [order, stars] : c.stars) GameRecord::SetStarsInLevel(order, stars);
         engine::GameObject* object = world.CreateGameObject("Stars");
-        Label* label = object->AddComponent<Label>();
+        engine::Text* label = object->AddComponent<engine::Text>();
         object->AddComponent<StarCounter>();
         world.RunFrames(1);
         EXPECT_EQ(label->text, c.shown);
@@ -42,9 +36,10 @@ TEST_F(StarCounterTest, ShowsTheStarsCollectedWhenItStarts) {
 
 TEST_F(StarCounterTest, WritesIntoTheAssignedLabelOrDoesNothingWithoutOne) {
     GameRecord::SetStarsInLevel(4, 2);
-    Label* other = world.CreateGameObject("Label")->AddComponent<Label>();
+    engine::Text* other = world.CreateGameObject("Label")->AddComponent<engine::Text>();
     engine::GameObject* object = world.CreateGameObject("Counter");
-    Label* own = object->AddComponent<Label>();
+    engine::Text* own = object->AddComponent<engine::Text>();
+    own->text = "unset";
     StarCounter* counter = object->AddComponent<StarCounter>();
     counter->countText = other;
     StarCounter* bare = world.CreateGameObject("Bare")->AddComponent<StarCounter>();

@@ -59,6 +59,7 @@ TEST(CrashSafety, EveryKillLeavesTheLastOrThePreviousSave) {
     std::mt19937 random(7);
     int32_t saved = 0;
     int kills = 0;
+    int waited = 0;
     for (; kills < 200; ++kills) {
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
@@ -69,7 +70,15 @@ TEST(CrashSafety, EveryKillLeavesTheLastOrThePreviousSave) {
             SaveForever(pipeFds[1], saved + 1);
         }
         ::close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 8000));
+        // Most children finish a generation first, so that the saves move on however slow the
+        // machine; every fourth dies at any moment, opening the store included.
+        if (kills % 4 != 0) {
+            int32_t first = 0;
+            ASSERT_EQ(::read(pipeFds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+            saved = first;
+            ++waited;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -97,7 +106,7 @@ TEST(CrashSafety, EveryKillLeavesTheLastOrThePreviousSave) {
         saved = std::max(saved, records->version);
     }
     EXPECT_EQ(kills, 200);
-    EXPECT_GT(saved, 20) << "children should finish some saves between kills";
+    EXPECT_GE(saved, waited) << "each child that was waited for finished a generation";
     // A kill can leave a temporary file beside the record file; the next save clears it away.
     ASSERT_TRUE(CacheUtil::Save(RecordsOf(saved + 2), kFileName));
     EXPECT_EQ(Listing(data.Path()).find(".lvlRrd.dat."), std::string::npos) << Listing(data.Path());

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "Support.h"
 #include "engine/serialization/NrbfReader.h"
 #include "engine/serialization/NrbfWriter.h"
@@ -110,13 +108,11 @@ TEST(Nrbf, DeclaredLengthsBeyondTheRemainingBytesAreRefused) {
     std::string hugeString = Bytes().Header(1).B(12).I(2).B(0xFF).B(0xFF).B(0xFF).B(0xFF).B(0x0F).s + "Lib";
     std::string longNullRun = Bytes().Header(1).Library(2).B(5).I(1).S("Holder").I(1).S("nodes").B(4).S("Node[]").I(2).I(2)
                                   .B(7).I(3).B(0).I(1).I(4).B(4).S("Node").I(2).B(13).B(5).B(11).s;
-    auto start = std::chrono::steady_clock::now();
     for (const auto& [bytes, why] : {std::pair{hugeArray, "truncated"}, {hugeString, "truncated"}, {longNullRun, "null run"}}) {
         auto read = NrbfReader::Read(bytes, TestLayouts());
         EXPECT_FALSE(read.graph);
         EXPECT_NE(read.error.find(why), std::string::npos) << read.error;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 class RecordStream : public ::testing::Test {

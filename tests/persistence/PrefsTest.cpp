@@ -11,6 +11,8 @@
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/GameOptions.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Reg.h"
+#include "game/shell/DefaultAPI.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ using engine::PlayerPrefs;
 using tamblin::CPlayerPrefs;
 using tamblin::GameOptions;
 using tamblin::PrefKeys;
+using tamblin::Reg;
 
 class Prefs : public ::testing::Test {
 protected:
@@ -135,19 +138,30 @@ TEST_F(Prefs, DeletionsAreStoredAndTheStoreFollowsTheDataDirectory) {
     EXPECT_TRUE(theirs->contains("d"));
 }
 
-TEST_F(Prefs, UnreadableStoreIsLeftAloneAndValuesLiveInMemory) {
+TEST_F(Prefs, UnreadableStoreIsKeptAsideAndAnEmptyOneTakesItsPlace) {
     const std::string garbage(4096, 'x');
     WriteBytes(data.Path() / PlayerPrefs::kFileName, garbage);
+    engine::LogCapture log;
+    EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
+    CPlayerPrefs::SetInt("coins", 5);
+    CPlayerPrefs::Save();
+    EXPECT_TRUE(log.Contains("cannot be read; kept as"));
+    EXPECT_EQ(ReadBytes(data.Path() / "prefs.sqlite.unreadable"), garbage);
+    EXPECT_EQ(std::get<int32_t>(OnDisk().at("coins")), 5);
+}
+
+TEST_F(Prefs, StoreThatCannotBeOpenedKeepsValuesInMemory) {
+    std::filesystem::create_directory(data.Path() / PlayerPrefs::kFileName);
     engine::LogCapture log;
     CPlayerPrefs::SetInt("coins", 5);
     EXPECT_EQ(CPlayerPrefs::GetInt("coins", 0), 5);
     CPlayerPrefs::Save();
-    EXPECT_TRUE(log.Contains("Preference store"));
-    EXPECT_EQ(ReadBytes(data.Path() / PlayerPrefs::kFileName), garbage);
+    EXPECT_TRUE(log.Contains("Preference store: opening failed"));
+    EXPECT_TRUE(std::filesystem::is_directory(data.Path() / PlayerPrefs::kFileName));
 }
 
 TEST_F(Prefs, SoundOptionWritesOnlyChanges) {
-    GameOptions options({});
+    GameOptions options;
     EXPECT_TRUE(options.IsSoundOn());
     options.SetIsSoundOn(true);
     EXPECT_FALSE(CPlayerPrefs::HasKey(PrefKeys::OPTIONS_SOUND_ON));
@@ -157,19 +171,33 @@ TEST_F(Prefs, SoundOptionWritesOnlyChanges) {
     EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::OPTIONS_SOUND_ON, -1), 1);
 
     CPlayerPrefs::SetInt(PrefKeys::OPTIONS_SOUND_ON, 2);
-    EXPECT_FALSE(GameOptions({}).IsSoundOn());
+    EXPECT_FALSE(GameOptions().IsSoundOn());
 }
 
-TEST_F(Prefs, NotificationOptionGoesToTheSwitchOnlyWhenChanged) {
+// The phone's notification switch, seen through the platform interface.
+struct SwitchAPI : tamblin::DefaultAPI {
+    bool on = true;
     std::vector<bool> calls;
-    GameOptions options({[] { return true; }, [&](bool on) { calls.push_back(on); }});
+    bool IsNotificationOn() override { return on; }
+    void SetIsNotificationOn(bool isOn) override { calls.push_back(isOn); }
+};
+
+TEST_F(Prefs, NotificationOptionGoesToThePlatformOnlyWhenChanged) {
+    auto platform = std::make_shared<SwitchAPI>();
+    Reg::PlatformAPI = platform;
+    GameOptions options;
     EXPECT_TRUE(options.IsNotificationOn());
     options.SetIsNotificationOn(true);
     options.SetIsNotificationOn(false);
     options.SetIsNotificationOn(false);
-    EXPECT_EQ(calls, std::vector<bool>{false});
+    EXPECT_EQ(platform->calls, std::vector<bool>{false});
     EXPECT_FALSE(CPlayerPrefs::HasKey("isNotificationOn"));
-    EXPECT_FALSE(GameOptions({}).IsNotificationOn());
+
+    Reg::PlatformAPI.reset();
+    GameOptions without;
+    EXPECT_FALSE(without.IsNotificationOn());
+    without.SetIsNotificationOn(true);  // no platform: nothing to reach, and no crash
+    EXPECT_TRUE(without.IsNotificationOn());
 }
 
 }  // namespace

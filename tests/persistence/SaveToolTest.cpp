@@ -22,7 +22,7 @@ const std::string kSample =
 
 class SaveTool : public ::testing::Test {
 protected:
-    std::string File() const { return "'" + (data.Path() / "lvlRrd.dat").string() + "'"; }
+    std::string File() const { return fmt::format("'{0}'", (data.Path() / "lvlRrd.dat").string()); }
     TempDataDir data;
 };
 

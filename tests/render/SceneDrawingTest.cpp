@@ -8,6 +8,7 @@
 #include "engine/render/FrameDrawList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 
 using namespace engine;
 using namespace render_test;
@@ -214,4 +215,45 @@ TEST_F(HeadlessScene, BackgroundIsTheMainCamerasAndNothingIsDrawnWithoutCamera) 
     camera->SetEnabled(false);
     auto shot = Frame();
     EXPECT_TRUE(Near(At(shot, ToScreen(0, 0)), kPaper));
+}
+
+TEST_F(HeadlessScene, WorldTextIsPlacedByItsAlignmentAndWraps) {
+    auto addText = [&](const char* content, Vec3 at, TextAlign align, float width = 0.0f) {
+        auto* object = world.CreateGameObject(content);
+        object->transform().SetPosition(at);
+        auto* text = object->AddComponent<TextRenderer>();
+        text->text = content;
+        text->fontSize = 0.8f;  // 24 pixels a line
+        text->alignment = align;
+        text->width = width;
+        text->color = kInk;
+        return text;
+    };
+    addText("MMMM", {0, 3, 0}, TextAlign::MiddleLeft);
+    addText("MMMM", {0, 1, 0}, TextAlign::MiddleRight);
+    addText("MM MM MM", {0, -2.5f, 0}, TextAlign::MiddleCenter, 2.0f);
+    auto shot = Frame();
+    Vec2 left = ToScreen(0, 3);
+    Vec2 right = ToScreen(0, 1);
+    EXPECT_GT(DarkPixels(*shot, {left.x + 2, left.y - 8, 40, 16}), 40);
+    EXPECT_EQ(DarkPixels(*shot, {left.x - 42, left.y - 8, 40, 16}), 0);
+    EXPECT_GT(DarkPixels(*shot, {right.x - 42, right.y - 8, 40, 16}), 40);
+    EXPECT_EQ(DarkPixels(*shot, {right.x + 2, right.y - 8, 40, 16}), 0);
+    // 60 pixels wide at most: "MM MM MM" takes three lines, centred on the anchor.
+    Vec2 wrapped = ToScreen(0, -2.5f);
+    EXPECT_GT(DarkPixels(*shot, {wrapped.x - 30, wrapped.y + 14, 60, 20}), 20);   // first line
+    EXPECT_GT(DarkPixels(*shot, {wrapped.x - 30, wrapped.y - 34, 60, 20}), 20);   // last line
+    EXPECT_EQ(DarkPixels(*shot, {wrapped.x + 40, wrapped.y - 40, 50, 80}), 0);    // nothing beyond the width
+}
+
+TEST_F(HeadlessScene, CameraFollowsTheScreenSize) {
+    // A window resized to half its width shows half as much world across, at the same scale.
+    EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 30.0f);
+    Screen::SetSize(kWidth / 2, kHeight);
+    EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 30.0f);
+    EXPECT_NEAR(camera->WorldToScreenPoint({0, 0, 0}).x, 50.0f, 1e-3f);
+    EXPECT_NEAR(camera->ScreenToWorldPoint({100, 150, 0}).x, 50.0f / 30.0f, 1e-3f);
+    Screen::SetSize(kWidth, kHeight * 2);
+    EXPECT_FLOAT_EQ(camera->PixelsPerUnit(), 60.0f);
+    Screen::SetSize(kWidth, kHeight);
 }

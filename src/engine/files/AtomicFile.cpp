@@ -45,7 +45,12 @@ void SyncDirectory(const std::filesystem::path& dir) {
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // Temporary files are named "." + the file's name + "." + six random characters.
-std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + "."; }
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    std::string prefix = ".";
+    prefix += path.filename().string();
+    prefix += '.';
+    return prefix;
+}
 
 // Removes the temporary files that writers killed before their rename left beside `path`. A live
 // writer holds a lock on its temporary file until it has renamed it, so those are left alone.
@@ -53,12 +58,13 @@ void SweepAbandoned(const std::filesystem::path& path) {
     std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
     const std::string prefix = TemporaryPrefix(path);
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        std::string name = entry.path().filename().string();
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& entry = it->path();
+        std::string name = entry.filename().string();
         if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
-        int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        int fd = ::open(entry.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.c_str());
         ::close(fd);
     }
 }

@@ -45,6 +45,7 @@ void Input::BeginFrame() {
 void Input::ApplyTouch(const InputEvent& e) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
     if (e.phase == TouchPhase::Began) {
+        if (!multiTouchEnabled_ && it == touches_.end() && !touches_.empty()) return;
         if (it != touches_.end()) touches_.erase(it);
         touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
         return;

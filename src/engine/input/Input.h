@@ -33,6 +33,10 @@ public:
     // The back key (Escape on a desktop) went down this frame.
     bool backPressed() const { return backPressed_; }
 
+    // With multi-touch off, a finger that comes down while another is down is ignored throughout.
+    bool multiTouchEnabled() const { return multiTouchEnabled_; }
+    void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
+
     // Events take effect at the next BeginFrame, in the order queued.
     void Queue(const InputEvent& event) { queued_.push_back(event); }
     void QueueTouch(int fingerId, TouchPhase phase, Vec2 position) {
@@ -65,6 +69,7 @@ private:
     bool mouseDown_ = false;
     bool mouseUp_ = false;
     bool backPressed_ = false;
+    bool multiTouchEnabled_ = true;
 };
 
 }  // namespace engine

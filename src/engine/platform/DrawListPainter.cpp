@@ -57,7 +57,12 @@ void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color 
         }
         switch (c.kind) {
             case DrawCommand::Kind::Triangles:
-                AddTriangles(c);
+                if (c.texture.empty()) {
+                    AddTriangles(c);
+                } else {
+                    Flush();
+                    DrawTexturedTriangles(c);
+                }
                 break;
             case DrawCommand::Kind::Image:
                 Flush();
@@ -144,6 +149,21 @@ void DrawListPainter::DrawImage(const DrawCommand& c) {
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void DrawListPainter::DrawTexturedTriangles(const DrawCommand& c) {
+    SDL_Texture* texture = TextureFor(c.texture);
+    if (!texture) return;
+    SDL_Color color = ToSdl(c.color);
+    size_t whole = std::min(c.vertices.size(), c.uvs.size());
+    whole -= whole % 3;
+    std::vector<SDL_Vertex> v;
+    v.reserve(whole);
+    for (size_t i = 0; i < whole; ++i) {
+        const Vec2& p = c.vertices[i];
+        v.push_back({{p.x, static_cast<float>(height_) - p.y}, color, {c.uvs[i].x, 1.0f - c.uvs[i].y}});
+    }
+    if (!v.empty()) SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 bool DrawListPainter::DrawImageAsRectangle(const DrawCommand& c, SDL_Texture* texture, SDL_Color color) {

@@ -47,6 +47,7 @@ private:
     void AddTriangles(const DrawCommand& c);
     void Flush();
     void DrawImage(const DrawCommand& c);
+    void DrawTexturedTriangles(const DrawCommand& c);
     bool DrawImageAsRectangle(const DrawCommand& c, SDL_Texture* texture, SDL_Color color);
     void DrawText(const DrawCommand& c);
     SDL_Texture* TextureFor(const std::string& key);

@@ -66,6 +66,34 @@ bool Exec(const char* sql) {
 
 void CommitAtExit() { PlayerPrefs::Close(); }
 
+// Opens the database at `path` into the store and loads its values; the SQLite result of the
+// first step that failed. On failure the store holds no database.
+int OpenAndLoad(const std::string& path) {
+    int rc = sqlite3_open_v2(path.c_str(), &g_store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(g_store.db, 2000);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(g_store.db, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && !LoadAll(g_store.db, g_store.values)) rc = sqlite3_errcode(g_store.db);
+    if (rc != SQLITE_OK) {
+        LogFailure("opening");
+        sqlite3_close(g_store.db);
+        g_store.db = nullptr;
+        g_store.values.clear();
+    }
+    return rc & 0xFF;
+}
+
+// A store that is not a database, or a damaged one, would lose every later change as well: it is
+// kept beside the new one, with its journal, for inspection, and an empty store takes its place.
+void ReplaceUnreadable(const std::string& path) {
+    const std::string aside = path + ".unreadable";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return;
+    std::filesystem::rename(path + "-journal", aside + "-journal", ec);
+    Log::Error("Preference store: '{0}' cannot be read; kept as '{1}', starting an empty store", path, aside);
+    OpenAndLoad(path);
+}
+
 // Opens the store of the current data directory. When it cannot be opened the values live in
 // memory only, and the failure is logged once.
 Store& Open() {
@@ -80,12 +108,8 @@ Store& Open() {
     g_store.opened = true;
     g_store.dir = dir;
     std::string path = (dir / PlayerPrefs::kFileName).string();
-    if (sqlite3_open_v2(path.c_str(), &g_store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
-        sqlite3_busy_timeout(g_store.db, 2000) != SQLITE_OK || !Exec(kSchema) || !LoadAll(g_store.db, g_store.values)) {
-        LogFailure("opening");
-        sqlite3_close(g_store.db);
-        g_store.db = nullptr;
-    }
+    int rc = OpenAndLoad(path);
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) ReplaceUnreadable(path);
     return g_store;
 }
 

@@ -43,11 +43,18 @@ std::optional<AnimationClip> AnimationClip::Parse(const nlohmann::json& json, st
         return std::nullopt;
     }
     AnimationClip clip;
-    clip.name = json.value("name", "");
-    clip.duration = json.value("duration", 0.0f);
-    clip.loop = json.value("loop", false);
-    clip.deactivateAtEnd = json.value("deactivateAtEnd", false);
-    if (clip.name.empty() || clip.duration <= 0.0f) {
+    NoRefs refs;
+    for (auto [key, ok] : {std::pair{"name", !json.contains("name") || field::Read(json["name"], clip.name, refs)},
+                           std::pair{"duration", !json.contains("duration") || field::Read(json["duration"], clip.duration, refs)},
+                           std::pair{"loop", !json.contains("loop") || field::Read(json["loop"], clip.loop, refs)},
+                           std::pair{"deactivateAtEnd", !json.contains("deactivateAtEnd") ||
+                                                            field::Read(json["deactivateAtEnd"], clip.deactivateAtEnd, refs)}}) {
+        if (!ok) {
+            error = std::string("'") + key + "' has a value of the wrong kind";
+            return std::nullopt;
+        }
+    }
+    if (clip.name.empty() || !(clip.duration > 0.0f)) {
         error = "a clip needs a name and a positive duration";
         return std::nullopt;
     }

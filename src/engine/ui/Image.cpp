@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/media/Textures.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -42,7 +43,12 @@ std::vector<Vec2> RoundedOutline(const Rect& r, float radius) {
 }
 }  // namespace
 
-std::optional<Vec2> Image::spriteSize() const { return std::nullopt; }
+std::optional<Vec2> Image::spriteSize() const {
+    if (sprite.empty()) return std::nullopt;
+    auto texture = Textures::Get(sprite);
+    if (!texture) return std::nullopt;
+    return Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+}
 
 std::optional<Vec2> Image::preferredSize() const { return spriteSize(); }
 

@@ -1,6 +1,13 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/media/Texture2D.h"
+
 namespace engine {
+
+void RawImage::SetTexture(std::shared_ptr<Texture2D> value) {
+    held_ = std::move(value);
+    texture = held_ ? held_->key() : std::string();
+}
 
 void RawImage::Populate(const GraphicContext& context) const {
     if (texture.empty()) return;

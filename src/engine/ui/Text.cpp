@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "engine/core/Transform.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 bool Text::bold() const { return fontStyle == FontStyle::Bold || font.find("Bold") != std::string::npos; }
+
+std::optional<Vec2> Text::preferredSize() const {
+    if (text.empty()) return Vec2{};
+    return TextMetrics::Measure(text, fontSize, bold());
+}
 
 void Text::Populate(const GraphicContext& context) const {
     if (text.empty()) return;

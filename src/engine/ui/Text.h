@@ -23,6 +23,8 @@ public:
 
     bool bold() const;
     void Populate(const GraphicContext& context) const override;
+    // The size of the text in widget units, lines broken at '\n' only.
+    std::optional<Vec2> preferredSize() const override;
 };
 
 }  // namespace engine

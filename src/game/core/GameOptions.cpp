@@ -2,29 +2,19 @@
 
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Reg.h"
+#include "game/shell/IPlatformAPI.h"
 
 namespace tamblin {
 
-namespace {
-GameOptions::NotificationSwitch& InstalledSwitch() {
-    static GameOptions::NotificationSwitch s;
-    return s;
-}
-}  // namespace
-
 GameOptions& GameOptions::Instance() {
-    static GameOptions instance(InstalledSwitch());
+    static GameOptions instance;
     return instance;
 }
 
-void GameOptions::SetNotificationSwitch(NotificationSwitch notificationSwitch) {
-    InstalledSwitch() = std::move(notificationSwitch);
-}
-
-GameOptions::GameOptions(NotificationSwitch notificationSwitch)
-    : notifications_(std::move(notificationSwitch)),
-      isSoundOn(CPlayerPrefs::GetBool(PrefKeys::OPTIONS_SOUND_ON, true)),
-      isNotificationOn(notifications_.isOn && notifications_.isOn()) {}
+GameOptions::GameOptions()
+    : isSoundOn(CPlayerPrefs::GetBool(PrefKeys::OPTIONS_SOUND_ON, true)),
+      isNotificationOn(Reg::PlatformAPI && Reg::PlatformAPI->IsNotificationOn()) {}
 
 void GameOptions::SetIsSoundOn(bool value) {
     if (value == isSoundOn) return;
@@ -35,7 +25,7 @@ void GameOptions::SetIsSoundOn(bool value) {
 void GameOptions::SetIsNotificationOn(bool value) {
     if (value == isNotificationOn) return;
     isNotificationOn = value;
-    if (notifications_.setOn) notifications_.setOn(value);
+    if (Reg::PlatformAPI) Reg::PlatformAPI->SetIsNotificationOn(value);
 }
 
 }  // namespace tamblin

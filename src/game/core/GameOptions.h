@@ -1,25 +1,17 @@
 #pragma once
 // The options behind the settings dialog: sound, kept in the preference store, and notifications,
-// whose switch lives on the phone's side of the application.
-
-#include <functional>
+// whose switch lives on the phone's side of the application, reached through Reg::PlatformAPI.
 
 namespace tamblin {
 
 class GameOptions {
 public:
-    // Reaches the phone's notification switch.
-    struct NotificationSwitch {
-        std::function<bool()> isOn;
-        std::function<void(bool)> setOn;
-    };
-
-    // The process-wide options, created on first use from the store and the switch installed by
-    // SetNotificationSwitch (read as off when none was installed).
+    // The process-wide options, created on first use. The platform interface must be installed in
+    // Reg by then; without one, notifications read as off and changes reach no switch.
     static GameOptions& Instance();
-    static void SetNotificationSwitch(NotificationSwitch notificationSwitch);
 
-    explicit GameOptions(NotificationSwitch notificationSwitch);
+    // Reads the sound option from the store and the notification switch from Reg::PlatformAPI.
+    GameOptions();
 
     bool IsSoundOn() const { return isSoundOn; }
     // Unchanged values write nothing; a change is stored but not flushed.
@@ -27,10 +19,10 @@ public:
     void ToggleSound() { SetIsSoundOn(!isSoundOn); }
 
     bool IsNotificationOn() const { return isNotificationOn; }
+    // Unchanged values do nothing; a change goes to the platform's switch, never to the store.
     void SetIsNotificationOn(bool value);
 
 private:
-    NotificationSwitch notifications_;
     bool isSoundOn;
     bool isNotificationOn;
 };

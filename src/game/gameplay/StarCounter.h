@@ -4,21 +4,20 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace tamblin {
+namespace engine {
+class Text;
+}
 
-class CountText;
+namespace tamblin {
 
 class StarCounter : public engine::Component {
 public:
-    // A component that is a CountText; when unset, the one on the same object is used.
-    engine::Ref<engine::Component> countText;
+    // The label; when unset, the text widget on the same object.
+    engine::Ref<engine::Text> countText;
 
     void Start() override { SetStars(); }
     // Writes the stars collected over all level orders; does nothing without a label.
     void SetStars();
-
-private:
-    CountText* Label() const;
 };
 
 }  // namespace tamblin

@@ -1,0 +1,96 @@
+// Cost of the game's saves: the level result file with a record for each of the 170 levels,
+// written and read through CacheUtil, and one preference write followed by Save().
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/files/DataPaths.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/serialization/NrbfReader.h"
+#include "engine/serialization/NrbfWriter.h"
+#include "game/core/CacheUtil.h"
+#include "game/core/CPlayerPrefs.h"
+#include "game/levels/GameLevelRecordDataFormat.h"
+
+namespace {
+
+using tamblin::CacheUtil;
+using tamblin::GameLevelRecordDataFormat;
+
+constexpr const char* kFileName = "lvlRrd.dat";
+
+// A data directory of its own for the length of one benchmark.
+class BenchDataDir {
+public:
+    BenchDataDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "tamblin-bench-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = tmpl;
+        engine::PlayerPrefs::Close();
+        engine::DataPaths::SetPersistentDataPath(path_);
+    }
+    ~BenchDataDir() {
+        engine::PlayerPrefs::Close();
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+GameLevelRecordDataFormat AllLevels() {
+    GameLevelRecordDataFormat records;
+    records.recordItems.emplace();
+    for (int32_t id = 1; id <= 170; ++id) {
+        records.recordItems->push_back({id, id % 4, 1 + id % 5, 10.0f + 0.25f * static_cast<float>(id), 3.5f * static_cast<float>(id)});
+    }
+    return records;
+}
+
+void BM_EncodeDecodeRecords170(benchmark::State& state) {
+    GameLevelRecordDataFormat records = AllLevels();
+    for (auto _ : state) {
+        std::string bytes = engine::NrbfWriter::Write(records.ToGraph());
+        auto read = engine::NrbfReader::Read(bytes, GameLevelRecordDataFormat::StoredLayouts());
+        auto back = GameLevelRecordDataFormat::FromGraph(*read.graph);
+        benchmark::DoNotOptimize(back);
+    }
+}
+BENCHMARK(BM_EncodeDecodeRecords170);
+
+// Includes the flush to disk and the rename that make the save survive a crash.
+void BM_SaveAndLoadRecordFile170(benchmark::State& state) {
+    BenchDataDir data;
+    GameLevelRecordDataFormat records = AllLevels();
+    for (auto _ : state) {
+        if (!CacheUtil::Save(records, kFileName)) state.SkipWithError("save failed");
+        auto loaded = CacheUtil::Load<GameLevelRecordDataFormat>(kFileName);
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_SaveAndLoadRecordFile170)->Unit(benchmark::kMicrosecond);
+
+void BM_PrefWriteAndSave(benchmark::State& state) {
+    BenchDataDir data;
+    int32_t coins = 0;
+    for (auto _ : state) {
+        tamblin::CPlayerPrefs::SetInt("usr_ink_volume", ++coins);
+        tamblin::CPlayerPrefs::Save();
+    }
+}
+BENCHMARK(BM_PrefWriteAndSave)->Unit(benchmark::kMicrosecond);
+
+// The writes that are left to the store's own flushing.
+void BM_PrefWriteUnsaved(benchmark::State& state) {
+    BenchDataDir data;
+    int32_t clicks = 0;
+    for (auto _ : state) tamblin::CPlayerPrefs::SetInt("usr_hint_clicks", ++clicks);
+}
+BENCHMARK(BM_PrefWriteUnsaved);
+
+}  // namespace
+
+BENCHMARK_MAIN();

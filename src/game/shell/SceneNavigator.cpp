@@ -1,0 +1,98 @@
+#include "game/shell/SceneNavigator.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/core/CollectionUtil.h"
+#include "game/core/Reg.h"
+#include "game/economy/UserStrategy.h"
+#include "game/levels/ChallengeRecord.h"
+#include "game/levels/GameRecord.h"
+#include "game/shell/SceneManager.h"
+
+namespace tamblin {
+
+namespace {
+
+void Load(const std::string& sceneName, TransitionType transitionType) {
+    if (SceneManager* manager = SceneManager::Instance()) {
+        manager->LoadScene(sceneName, transitionType);
+    } else {
+        engine::Log::Warning("No scene manager to load '{0}'", sceneName);
+    }
+}
+
+}  // namespace
+
+void SceneNavigator::GoHome(TransitionType transitionType) {
+    Load("Home", transitionType);
+    GameRecord::ResetFailLevelCount();
+}
+
+void SceneNavigator::GotoChapterList(TransitionType transitionType) { Load("ChapterList", transitionType); }
+
+void SceneNavigator::GotoDifficulityList(TransitionType transitionType) { Load("Difficulity", transitionType); }
+
+void SceneNavigator::GotoDiddiculityLevelList(DifficulityType difficulity) {
+    GameRecord::SetCurrentDifficulity(difficulity);
+    GotoLevelList(0, TransitionType::Flash);
+}
+
+void SceneNavigator::GotoLevelList(int chapterOrdinal, TransitionType transitionType) {
+    if (chapterOrdinal > 0 && chapterOrdinal != GameRecord::CurrentChapterOrdinal()) {
+        GameRecord::SetCurrentChapterOrdinal(chapterOrdinal);
+        GameRecord::SetCurrentLevelOrdinal(1);
+    }
+    Load("LevelList", transitionType);
+}
+
+void SceneNavigator::GotoLevel(int level, TransitionType transitionType) {
+    if (level <= 0 || level > GameRecord::MaxLevelCount()) level = 1;
+    GameRecord::SetCurrentLevel(level);
+    GameRecord::Save();
+    Load("Level" + std::to_string(GameRecord::GetRealLevelId(level)), transitionType);
+}
+
+int SceneNavigator::ChallengeChapterOfRound(int round) {
+    if (round >= 1 && round <= ChallengeRecord::MaxLevelCount) return round;
+    int chapter = round % ChallengeRecord::MaxLevelCount;
+    if (chapter < 0) chapter += ChallengeRecord::MaxLevelCount;
+    return chapter == 0 ? ChallengeRecord::MaxLevelCount : chapter;
+}
+
+void SceneNavigator::GotoChallengeLevel(int round, TransitionType transitionType) {
+    const int chapter = ChallengeChapterOfRound(round);
+    const ChallengeChapterInfo* info = ChallengeRecord::GetChapterInfo(chapter);
+    if (!info || info->Levels.empty()) {
+        engine::Log::Error("Challenge chapter {0} has no levels; round {1} cannot start", chapter, round);
+        return;
+    }
+    ChallengeRecord::SetCurrentLevelId(CollectionUtil::GetRandomItem(info->Levels));
+    Load("Challenge" + std::to_string(ChallengeRecord::CurrentLevelId()), transitionType);
+}
+
+void SceneNavigator::RefreshChallengeLevel(int, TransitionType transitionType) {
+    Load("Challenge" + std::to_string(ChallengeRecord::CurrentLevelId()), transitionType);
+}
+
+void SceneNavigator::GoBack(TransitionType transitionType) {
+    Reg::videoRecordStatus = false;
+    GameRecord::ResetFailLevelCount();
+    engine::World* world = engine::World::TryCurrent();
+    const std::string scene = world ? world->scenes().activeSceneName() : std::string();
+    if (scene == "ChapterList" || scene == "Difficulity") {
+        GoHome(transitionType);
+    } else if (scene == "LevelList") {
+        if (UserStrategy::IsInDifficultyMode()) {
+            GotoDifficulityList(transitionType);
+        } else {
+            GotoChapterList(transitionType);
+        }
+    } else {
+        GotoLevelList(0, transitionType);
+    }
+}
+
+}  // namespace tamblin

@@ -1,0 +1,124 @@
+// The Gallery scene through the scene loader and through the game's command line.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+#include <fstream>
+#include <sstream>
+
+#include "RenderFixture.h"
+#include "engine/log/Log.h"
+#include "engine/media/Textures.h"
+#include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/SceneLoader.h"
+
+using namespace engine;
+using namespace render_test;
+
+namespace {
+
+struct GameRun {
+    int exitCode;
+    std::string errors;
+};
+
+// Runs the game with `arguments`, its error stream kept.
+GameRun RunGame(const std::string& arguments) {
+    auto errors = std::filesystem::temp_directory_path() / ("tamblin_gallery_err_" + std::to_string(::getpid()));
+    std::string command = std::string(TAMBLIN_BINARY) + " " + arguments + " >/dev/null 2>" + errors.string();
+    int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::filesystem::remove(errors);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("tamblin_" + std::to_string(::getpid()) + "_" + name);
+}
+
+}  // namespace
+
+TEST(GalleryTest, SceneLoadsCleanlyWithEveryKindOfDrawing) {
+    RegisterRenderComponents();
+    for (const char* type : {"Camera", "SpriteRenderer", "LineRenderer", "TextRenderer", "ParticleBurst", "Animator", "AudioSource"}) {
+        EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
+    }
+    World world;
+    LogCapture log;
+    ASSERT_TRUE(world.scenes().LoadScene("Gallery"));
+    world.RunFrames(2);
+    for (const auto& line : log.Lines()) ADD_FAILURE() << line;
+
+    std::set<std::string> shapes;
+    for (auto* s : world.FindObjectsOfType<SpriteRenderer>()) shapes.insert(s->sprite);
+    for (const char* shape : {"circle", "box", "roundedBox", "capsule", "polygon", "Image/Gallery/ball"}) {
+        EXPECT_TRUE(shapes.count(shape)) << shape;
+    }
+    EXPECT_GE(world.FindObjectsOfType<LineRenderer>().size(), 2u);
+    EXPECT_GE(world.FindObjectsOfType<TextRenderer>().size(), 5u);
+    ASSERT_EQ(world.FindObjectsOfType<ParticleBurst>().size(), 1u);
+    EXPECT_TRUE(world.FindObjectsOfType<ParticleBurst>()[0]->isPlaying());
+    ASSERT_EQ(world.FindObjectsOfType<Animator>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<Animator>()[0]->currentClip(), "Pulse");
+}
+
+TEST(GalleryTest, ScreenshotOfAHeadlessRunShowsTheScene) {
+    auto shot = TempFile("gallery.png");
+    GameRun run = RunGame("--headless --scene Gallery --frames 3 --screenshot " + shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    auto image = Textures::LoadFile(shot.string());
+    std::filesystem::remove(shot);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 540);
+    EXPECT_EQ(image->height(), 960);
+    // 96 pixels a unit, origin at the centre: the red circle is at (-2.05, 3), the blue box at (-0.68, 3).
+    EXPECT_TRUE(Near(image->GetPixel(73, 768), kRed));
+    EXPECT_TRUE(Near(image->GetPixel(205, 768), kBlue));
+    EXPECT_TRUE(Near(image->GetPixel(270, 640), kPaper));
+}
+
+TEST(GalleryTest, WindowSizeSetsTheScreenAndBadSizesAreRefused) {
+    auto shot = TempFile("small.png");
+    GameRun run = RunGame("--headless --scene Gallery --frames 1 --window 300x400 --screenshot " + shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    auto image = Textures::LoadFile(shot.string());
+    std::filesystem::remove(shot);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), 300);
+    EXPECT_EQ(image->height(), 400);
+
+    for (const char* bad : {"300", "x400", "0x400", "300x-4", "300x400x2", "99999x10"}) {
+        GameRun refused = RunGame(std::string("--headless --scene Gallery --frames 1 --window ") + bad);
+        EXPECT_EQ(refused.exitCode, 1) << bad;
+        EXPECT_NE(refused.errors.find("--window"), std::string::npos) << refused.errors;
+    }
+}
+
+TEST(GalleryTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
+    // This test process runs with SDL's dummy video driver, which the child inherits.
+    auto shot = TempFile("nodisplay.png");
+    GameRun run = RunGame("--scene Gallery --frames 2 --screenshot " + shot.string());
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    std::filesystem::remove(shot);
+}
+
+TEST(GalleryTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
+    auto blocker = TempFile("blocker");
+    std::ofstream(blocker) << "a file, not a folder";
+    GameRun run = RunGame("--headless --scene Gallery --frames 1 --screenshot " + (blocker / "y.png").string());
+    std::filesystem::remove(blocker);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("y.png"), std::string::npos) << run.errors;
+}

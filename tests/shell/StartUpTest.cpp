@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/Input.h"
+#include "game/core/CPlayerPrefs.h"
+#include "game/core/MiscManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/Reg.h"
+#include "game/levels/GameRecord.h"
+#include "game/shell/AndroidAPI.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/SplashController.h"
+#include "game/shell/TransitionBase.h"
+#include "host/DesktopHost.h"
+#include "shell/SceneFlowFixture.h"
+
+namespace tamblin {
+namespace {
+
+class StartUpTest : public SceneFlowFixture {
+protected:
+    // A device on which level orders 1..passed are won.
+    void StartWithPassed(int passed) {
+        nlohmann::json item{{"passedLevelOrders", nlohmann::json::array()}, {"availbleLevelOrders", {1}}};
+        for (int order = 1; order <= passed; ++order) {
+            item["passedLevelOrders"].push_back(order);
+            item["availbleLevelOrders"].push_back(order + 1);
+        }
+        CPlayerPrefs::SetBool(PrefKeys::USER_CONFIG_UPDATED, true);
+        CPlayerPrefs::SetString(PrefKeys::USER_ALL_LEVEL, item.dump());
+        UseCatalogue(ChapterCatalogue(std::vector<int>(17, 10), Thresholds(17, 0)));
+    }
+};
+
+TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
+    ChallengeRecord::ParseConfig(nlohmann::json::parse(R"({"challenge_levels": [{"levels": [77]}]})"));
+    struct Case {
+        std::string from;
+        int passed;
+        bool flagAlreadySet;
+        std::string scene;  // "" for the direct load of "Home"
+        bool covered;
+    };
+    for (const Case& c : {Case{"", 0, false, "", false}, Case{"hint", 4, false, "Level5", false},
+                          Case{"hint", 4, true, "", false}, Case{"threestar", 4, false, "Level12", false},
+                          Case{"loginreward", 4, false, "Home", true}, Case{"challenge", 4, false, "Level5", false},
+                          Case{"challenge", 30, false, "Challenge77", true}, Case{"playagain", 7, false, "Level8", false},
+                          Case{"playagain", 7, true, "", false}}) {
+        Restart();
+        CPlayerPrefs::DeleteAll();
+        Reg::ResetForTests();
+        Reg::PlatformAPI = shell;
+        StartWithPassed(c.passed);
+        shell->launchedFrom = c.from;
+        shell->recommendLevel = 12;
+        shell->tracked.clear();
+        Reg::isFromHintNotify = Reg::isFromPlayAgainNotify = c.flagAlreadySet;
+        ChallengeRecord::Reset(4);
+
+        NewWorld();
+        world->CreateGameObject("Splash")->AddComponent<SplashController>();
+        world->RunFrames(1);
+        const std::string label = c.from + " " + std::to_string(c.passed);
+        EXPECT_EQ(manager->currentSceneName.value_or(""), c.scene) << label;
+        EXPECT_EQ(world->FindObjectOfType<TransitionBase>() != nullptr, c.covered) << label;
+        EXPECT_EQ(shell->tracked, (std::vector<std::pair<std::string, std::string>>{{"launch", ""}})) << label;
+        EXPECT_FALSE(world->input().multiTouchEnabled());
+        if (c.scene.empty()) {
+            world->RunFrames(2);
+            EXPECT_EQ(ActiveScene(), "Home") << label;
+        }
+        EXPECT_EQ(ChallengeRecord::CurrentRound(), c.scene.starts_with("Challenge") ? 1 : 4) << label;
+    }
+}
+
+TEST_F(StartUpTest, TheLoaderSetsUpTheProcessOnceAndTheGameReachesHome) {
+    NewWorld(false);
+    auto host = std::make_unique<host::DesktopHost>(*world, host::HostOptions{});
+    DontDestroyLoader::UseBridge(host.get());
+    Show("Startup");
+    EXPECT_NE(dynamic_cast<AndroidAPI*>(Reg::PlatformAPI.get()), nullptr);
+    ASSERT_NE(SceneManager::Instance(), nullptr);
+    EXPECT_TRUE(SceneManager::Instance()->gameObject().persistent());
+    EXPECT_EQ(SceneManager::Instance()->gameObject().name, "SceneManager");
+    ASSERT_NE(MiscManager::Instance(), nullptr);
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(AudioManager::Instance()->gameObject().persistent());
+    EXPECT_EQ(Reg::imgSavedPath, Reg::PlatformAPI->GetImageSavePath());
+    world->RunFrames(2);
+    EXPECT_EQ(ActiveScene(), "Home");
+
+    // The start-up scene again in the same process: the loader removes itself and nothing is made twice.
+    Show("Startup");
+    world->RunFrames(3);
+    EXPECT_EQ(ActiveScene(), "Startup");
+    EXPECT_EQ(world->FindObjectsOfType<SceneManager>().size(), 1u);
+    EXPECT_EQ(world->FindObjectsOfType<DontDestroyLoader>().size(), 0u);
+
+    Reg::PlatformAPI.reset();
+    DontDestroyLoader::UseBridge(nullptr);
+}
+
+TEST_F(StartUpTest, ALaunchFromTheDesktopHostsCommandLineIsRouted) {
+    NewWorld(false);
+    host::HostOptions options;
+    options.launchedFrom = "challenge";
+    auto host = std::make_unique<host::DesktopHost>(*world, options);
+    DontDestroyLoader::UseBridge(host.get());
+    Show("Startup");
+    EXPECT_EQ(SceneManager::Instance()->currentSceneName, "Level1");
+    Reg::PlatformAPI.reset();
+    DontDestroyLoader::UseBridge(nullptr);
+}
+
+// The last line the headless game prints: its result as JSON.
+nlohmann::json RunHeadless(const std::string& arguments) {
+    std::string command = std::string(TAMBLIN_BINARY) + " --headless " + arguments + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string last, line;
+    std::array<char, 4096> buffer{};
+    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) {
+        line += buffer.data();
+        if (!line.empty() && line.back() == '\n') {
+            last = line;
+            line.clear();
+        }
+    }
+    return nlohmann::json::parse(last, nullptr, false);
+}
+
+TEST_F(StartUpTest, HeadlessGameStartsFromTheStartUpSceneAndReachesHome) {
+    for (const char* launch : {"", "--launched-from loginreward"}) {
+        nlohmann::json result = RunHeadless("--frames 60 --data-dir " + (dataDir / "headless").string() + " " + launch);
+        ASSERT_TRUE(result.is_object()) << launch;
+        EXPECT_EQ(result.value("scene", ""), "Home") << launch;
+        EXPECT_EQ(result.value("frames", 0), 60) << launch;
+    }
+}
+
+}  // namespace
+}  // namespace tamblin
