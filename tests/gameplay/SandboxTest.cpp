@@ -11,7 +11,10 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/ShellComponents.h"
 #include "gameplay/GameplayFixture.h"
+#include "platform/TempDataDir.h"
 
 namespace tamblin::gameplay_test {
 namespace {
@@ -23,9 +26,9 @@ std::filesystem::path Script(const std::string& name) {
 }
 
 // The last line the headless game prints for the Sandbox played with `script`, parsed.
-nlohmann::json RunHeadless(const std::string& script) {
+nlohmann::json RunHeadless(const std::string& script, const std::filesystem::path& dataDir) {
     std::string command = std::string(TAMBLIN_BINARY) + " --headless --scene Sandbox --frames " + std::to_string(kFrames) +
-                          " --input '" + Script(script).string() + "' 2>/dev/null";
+                          " --input '" + Script(script).string() + "' --data-dir '" + dataDir.string() + "' 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return {};
     std::string line, last;
@@ -40,10 +43,11 @@ nlohmann::json RunHeadless(const std::string& script) {
 }
 
 TEST(SandboxHeadless, TheScriptsWinAndLoseAndRepeatBitForBit) {
+    testing::TempDataDir dataDir;
     struct Case { const char* script; bool won; };
     for (const Case& c : {Case{"SandboxWin", true}, Case{"SandboxLose", false}}) {
-        nlohmann::json first = RunHeadless(c.script);
-        nlohmann::json second = RunHeadless(c.script);
+        nlohmann::json first = RunHeadless(c.script, dataDir.path());
+        nlohmann::json second = RunHeadless(c.script, dataDir.path());
         ASSERT_TRUE(first.contains("game_over")) << c.script << ": " << first.dump();
         EXPECT_EQ(first["game_over"], c.won) << c.script;
         EXPECT_EQ(first["state_hash"], second["state_hash"]) << c.script;
@@ -52,7 +56,9 @@ TEST(SandboxHeadless, TheScriptsWinAndLoseAndRepeatBitForBit) {
 }
 
 TEST(SandboxHeadless, NoInputLeavesTheOutcomeOpen) {
-    std::string command = std::string(TAMBLIN_BINARY) + " --headless --scene Sandbox --frames 120 2>/dev/null";
+    testing::TempDataDir dataDir;
+    std::string command = std::string(TAMBLIN_BINARY) + " --headless --scene Sandbox --frames 120 --data-dir '" +
+                          dataDir.path().string() + "' 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(pipe);
     std::array<char, 4096> buffer{};
@@ -71,6 +77,7 @@ protected:
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
         engine::RegisterRenderComponents();
         RegisterGameplayComponents();
+        ShellComponents::Register();
         log = std::make_unique<EventLog>();
     }
     ~SandboxPlay() override { Reg::ResetForTests(); }
@@ -85,6 +92,7 @@ protected:
         world.RunFrames(kFrames);
     }
 
+    testing::TempDataDir dataDir;
     engine::World world;
     std::unique_ptr<EventLog> log;
     Vec2 ballStart;
@@ -102,6 +110,7 @@ TEST_F(SandboxPlay, TheWinningLineFallsWakesTheBallAndWinsOnce) {
     EXPECT_EQ(log->Count("ShowCoinWin"), 1);
     EXPECT_LT(log->IndexOf("ShowCoinWin"), log->IndexOf("GAME_OVER"));
     EXPECT_LT(log->IndexOf("WAKE_UP_BALL"), log->IndexOf("ShowCoinWin"));
+    EXPECT_EQ(AudioManager::Instance()->soundEffect->clip, "Sound/Hit");
 }
 
 TEST_F(SandboxPlay, TheBackKeyStartsAgain) {
