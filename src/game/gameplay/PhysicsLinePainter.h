@@ -66,7 +66,6 @@ private:
     static bool IsPathBlocked(engine::Vec3 from, engine::Vec3 to);
     // Switched-on solids, and triggers tagged "Line" or "Net", stop a line.
     static bool IsBlocking(const engine::Collider2D& collider);
-
 };
 
 }  // namespace tamblin
