@@ -15,7 +15,9 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiComponents.h"
+#include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
+#include "game/gameplay/GameplayComponents.h"
 #include "game/shell/Application.h"
 #include "game/shell/ShellComponents.h"
 
@@ -41,6 +43,7 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 
 // The platform goes before the world it lives in, the world before the display it draws on.
 GameSession::~GameSession() {
+    if (listening_) Reg::EventDispatcher.RemoveEventListener(AppEventType::GAME_OVER, GameOverListener());
     recorder_.reset();
     platform_.reset();
     world_.reset();
@@ -49,8 +52,6 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
-    ShellComponents::Register();
-    DialogComponents::Register();
     std::string scene = options_.scene.empty() ? std::string(StartupScene) : options_.scene;
     if (!engine::SceneLoader::SceneExists(scene)) {
         error = "unknown scene '" + scene + "'";
@@ -63,6 +64,13 @@ bool GameSession::Open(std::string& error) {
     }
     engine::RegisterRenderComponents();
     engine::RegisterUiComponents();
+    ShellComponents::Register();
+    DialogComponents::Register();
+    RegisterGameplayComponents();
+    if (!listening_) {
+        Reg::EventDispatcher.AddEventListener(AppEventType::GAME_OVER, GameOverListener());
+        listening_ = true;
+    }
     std::optional<engine::InputScript> script;
     if (!options_.inputFile.empty()) {
         script = engine::InputScript::Load(options_.inputFile, error);
@@ -134,11 +142,16 @@ bool GameSession::FinishRecording() {
     return false;
 }
 
+AppEventListener<AppEvent<bool>> GameSession::GameOverListener() { return {this, &GameSession::OnGameOverHandler}; }
+
+void GameSession::OnGameOverHandler(AppEvent<bool>& evt) { gameOver_ = evt.Data; }
+
 std::string GameSession::ResultLine() const {
     nlohmann::json result{
         {"scene", world_->scenes().activeSceneName()},
         {"frames", world_->clock().frameCount()},
         {"state_hash", fmt::format("{:016x}", world_->physics().StateHash())},
+        {"game_over", gameOver_ ? nlohmann::json(*gameOver_) : nlohmann::json(nullptr)},
     };
     return result.dump();
 }

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Display.h"
+#include "game/core/AppEvent.h"
+#include "game/core/AppEventListener.h"
 #include "host/DesktopPlatform.h"
 
 namespace tamblin::app {
@@ -34,12 +36,17 @@ private:
     bool Finish();
     std::string ResultLine() const;
     bool FinishRecording();
+    // The outcome the ball announced, for the result line.
+    void OnGameOverHandler(AppEvent<bool>& evt);
+    AppEventListener<AppEvent<bool>> GameOverListener();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
     std::unique_ptr<engine::InputRecorder> recorder_;
+    std::optional<bool> gameOver_;  // null until GAME_OVER arrives
+    bool listening_ = false;
 };
 
 // "540x960" as a width and a height, each 1 to 16384; nothing when malformed.

@@ -1,0 +1,61 @@
+#include "game/gameplay/GameplayComponents.h"
+
+#include "engine/core/Layers.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/Animator.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "game/gameplay/Ball.h"
+#include "game/gameplay/GameplayLayers.h"
+#include "game/gameplay/GoalGate.h"
+#include "game/gameplay/Line.h"
+#include "game/gameplay/PhysicsLinePainter.h"
+#include "game/gameplay/SandboxController.h"
+#include "game/gameplay/Star.h"
+#include "game/gameplay/StarArea.h"
+#include "game/gameplay/Targeter.h"
+
+namespace tamblin {
+
+void RegisterGameplayComponents() {
+    using engine::ComponentRegistry;
+    using engine::FieldBinder;
+    engine::Layers::Define(kEntityLayer, "Entity");
+
+    ComponentRegistry::Register<Line>("Line", [](FieldBinder<Line>& b) {
+        b.Field("myRigidBody", &Line::myRigidBody)
+            .Field("lineRenderer", &Line::lineRenderer)
+            .Field("radius", &Line::radius)
+            .Field("friction", &Line::friction)
+            .Field("bounciness", &Line::bounciness);
+    });
+    ComponentRegistry::Register<PhysicsLinePainter>("PhysicsLinePainter", [](FieldBinder<PhysicsLinePainter>& b) {
+        b.Field("linePrefab", &PhysicsLinePainter::linePrefab)
+            .Field("NavBarHeight", &PhysicsLinePainter::NavBarHeight)
+            .Field("BottomHeight", &PhysicsLinePainter::BottomHeight);
+    });
+    ComponentRegistry::Register<Ball>("Ball", [](FieldBinder<Ball>& b) {
+        b.Field("ballRigidbody", &Ball::ballRigidbody).Field("winParticlePrefab", &Ball::winParticlePrefab);
+    });
+    ComponentRegistry::Register<GoalGate>(
+        "GoalGate", [](FieldBinder<GoalGate>& b) { b.Field("animator", &GoalGate::animator); });
+    ComponentRegistry::Register<Targeter>(
+        "Targeter", [](FieldBinder<Targeter>& b) { b.Field("animator", &Targeter::animator); });
+    ComponentRegistry::Register<Star>("Star", [](FieldBinder<Star>& b) {
+        b.Field("statImage", &Star::statImage).Field("sprites", &Star::sprites);
+    });
+    ComponentRegistry::Register<StarArea>("StarArea", [](FieldBinder<StarArea>& b) {
+        b.Field("stars", &StarArea::stars).Field("starParticleSystems", &StarArea::starParticleSystems);
+    });
+    ComponentRegistry::Register<SandboxController>("SandboxController", [](FieldBinder<SandboxController>& b) {
+        b.Field("inkBudget", &SandboxController::inkBudget)
+            .Field("navBarHeight", &SandboxController::navBarHeight)
+            .Field("bottomHeight", &SandboxController::bottomHeight)
+            .Field("statusText", &SandboxController::statusText);
+    });
+}
+
+}  // namespace tamblin
