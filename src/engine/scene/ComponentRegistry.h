@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,8 +24,10 @@ class FieldBinder {
 public:
     using Setter = std::function<bool(T&, const nlohmann::json&, const RefResolver&)>;
 
-    template <class F>
-    FieldBinder& Field(const std::string& name, F T::*member) {
+    // A data member of T, or of a base class of T.
+    template <class F, class Owner>
+        requires std::is_base_of_v<Owner, T>
+    FieldBinder& Field(const std::string& name, F Owner::*member) {
         fields_.push_back({name, [member](T& c, const nlohmann::json& j, const RefResolver& refs) {
                                return field::Read(j, c.*member, refs);
                            }});

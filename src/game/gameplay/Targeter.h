@@ -1,27 +1,16 @@
 #pragma once
-// The target marker over the goal: disappears when the ball reaches the goal. Nothing happens when the ball fails.
+// The target marker over the goal: disappears when the ball reaches the goal. Nothing happens when
+// the ball fails.
 
-#include "engine/core/Object.h"
-#include "engine/core/Component.h"
-#include "game/core/AppEvent.h"
-
-namespace engine {
-class Animator;
-}
+#include "game/gameplay/TriggerOnWin.h"
 
 namespace tamblin {
 
-class Targeter final : public engine::Component {
+class Targeter final : public TriggerOnWin {
 public:
     static constexpr const char* kTrigger = "Disappear";
 
-    engine::Ref<engine::Animator> animator;  // the object's own animator when unset
-
-    void Awake() override;
-    void OnDestroy() override;
-
-    void OnShowCoinWinHandler(AppEvent<>& evt);
-    void OnShowCoinFailHandler(AppEvent<>& evt);
+    Targeter() : TriggerOnWin(kTrigger) {}
 };
 
 }  // namespace tamblin

@@ -1,4 +1,4 @@
-#include "game/gameplay/GoalGate.h"
+#include "game/gameplay/TriggerOnWin.h"
 
 #include "engine/render/Animator.h"
 #include "game/core/Reg.h"
@@ -6,25 +6,25 @@
 namespace tamblin {
 
 namespace {
-AppEventListener<AppEvent<>> WinListener(GoalGate* owner) { return {owner, &GoalGate::OnShowCoinWinHandler}; }
-AppEventListener<AppEvent<>> FailListener(GoalGate* owner) { return {owner, &GoalGate::OnShowCoinFailHandler}; }
+AppEventListener<AppEvent<>> WinListener(TriggerOnWin* owner) { return {owner, &TriggerOnWin::OnShowCoinWinHandler}; }
+AppEventListener<AppEvent<>> FailListener(TriggerOnWin* owner) { return {owner, &TriggerOnWin::OnShowCoinFailHandler}; }
 }  // namespace
 
-void GoalGate::Awake() {
+void TriggerOnWin::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
     Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinWin, WinListener(this));
     Reg::EventDispatcher.AddEventListener(AppEventType::ShowCoinFail, FailListener(this));
 }
 
-void GoalGate::OnDestroy() {
+void TriggerOnWin::OnDestroy() {
     Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinWin, WinListener(this));
     Reg::EventDispatcher.RemoveEventListener(AppEventType::ShowCoinFail, FailListener(this));
 }
 
-void GoalGate::OnShowCoinWinHandler(AppEvent<>& /*evt*/) {
-    if (animator) animator->SetTrigger(kTrigger);
+void TriggerOnWin::OnShowCoinWinHandler(AppEvent<>& /*evt*/) {
+    if (animator) animator->SetTrigger(trigger_);
 }
 
-void GoalGate::OnShowCoinFailHandler(AppEvent<>& /*evt*/) {}
+void TriggerOnWin::OnShowCoinFailHandler(AppEvent<>& /*evt*/) {}
 
 }  // namespace tamblin
