@@ -5,19 +5,9 @@ unlock tip) as PNG files.
 Run from the repository root: tools/art/make_dialog_art.py
 """
 import math
-import struct
-import zlib
 from pathlib import Path
 
-
-def png(width, height, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+from pngfile import png
 
 
 def pill(colour, width=200, height=96):
