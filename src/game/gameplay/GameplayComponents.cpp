@@ -17,6 +17,7 @@
 #include "game/gameplay/Star.h"
 #include "game/gameplay/StarArea.h"
 #include "game/gameplay/Targeter.h"
+#include "game/gameplay/mechanisms/MechanismComponents.h"
 
 namespace tamblin {
 
@@ -56,6 +57,7 @@ void RegisterGameplayComponents() {
             .Field("bottomHeight", &SandboxController::bottomHeight)
             .Field("statusText", &SandboxController::statusText);
     });
+    RegisterMechanismComponents();
 }
 
 }  // namespace tamblin
