@@ -18,6 +18,7 @@
 #include "game/gameplay/StarArea.h"
 #include "game/gameplay/Targeter.h"
 #include "game/gameplay/mechanisms/MechanismComponents.h"
+#include "game/levels/LevelSceneSource.h"
 
 namespace tamblin {
 
@@ -25,6 +26,7 @@ void RegisterGameplayComponents() {
     using engine::ComponentRegistry;
     using engine::FieldBinder;
     engine::Layers::Define(kEntityLayer, "Entity");
+    LevelSceneSource::Install();
 
     ComponentRegistry::Register<Line>("Line", [](FieldBinder<Line>& b) {
         b.Field("myRigidBody", &Line::myRigidBody)
