@@ -2,6 +2,7 @@
 
 #include "game/core/GameOptions.h"
 #include "game/core/Reg.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/economy/UserStrategy.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
@@ -15,6 +16,7 @@ namespace tamblin {
 void ProcessState::RestartStores() {
     GameRecord::ResetForTests();
     UserStrategy::ResetForTests();
+    CurrencyManager::ResetForTests();
     LevelManager::ResetForTests();
     ChallengeRecord::ResetForTests();
     GameOptions::ResetForTests();

@@ -9,7 +9,7 @@ public:
     ProcessState() = delete;
 
     // The stores a new process builds again on first use: the progress record, the catalogues,
-    // the strategy counters, the challenge run, the options, the quit flag and the start-up
+    // the strategy counters, the coin balance, the challenge run, the options, the quit flag and the start-up
     // loader's once-per-process mark. The preference store and the files on disk stay.
     static void RestartStores();
     // RestartStores, and the registry with it: the bus loses every listener, the platform
