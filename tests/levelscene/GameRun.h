@@ -8,12 +8,14 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 namespace tamblin::levelscene_test {
 
 struct GameRun {
     int exitCode = -1;
     std::string lastLine;
+    std::vector<std::string> lines;  // standard output, line by line
     std::string errors;  // standard error
     nlohmann::json result() const { return nlohmann::json::parse(lastLine, nullptr, false); }
 };
@@ -35,7 +37,8 @@ inline GameRun RunProgram(const std::string& program, const std::string& argumen
     while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) {
         line += buffer.data();
         if (line.back() != '\n') continue;
-        if (line.size() > 1) run.lastLine = line.substr(0, line.size() - 1);
+        run.lines.push_back(line.substr(0, line.size() - 1));
+        if (line.size() > 1) run.lastLine = run.lines.back();
         line.clear();
     }
     int status = pclose(pipe);
