@@ -18,7 +18,8 @@
 #include "game/levels/LevelSceneSource.h"
 #include "game/levels/Solution.h"
 #include "game/shell/ShellComponents.h"
-#include "platform/TempDataDir.h"
+#include "game/shell/ProcessState.h"
+#include "support/TempDataDir.h"
 
 namespace tamblin::levelscene_test {
 namespace {
@@ -37,14 +38,14 @@ std::vector<int> ShippedLevelIds() {
 class ShippedLevels : public ::testing::Test {
 protected:
     ShippedLevels() {
-        Reg::ResetForTests();
+        ProcessState::ResetForTests();
         engine::RegisterRenderComponents();
         engine::RegisterUiComponents();
         ShellComponents::Register();
         DialogComponents::Register();
         RegisterGameplayComponents();
     }
-    ~ShippedLevels() override { Reg::ResetForTests(); }
+    ~ShippedLevels() override { ProcessState::ResetForTests(); }
 
     testing::TempDataDir dataDir;
 };

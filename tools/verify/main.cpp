@@ -116,6 +116,6 @@ int main(int argc, char** argv) {
         passed += run.passed() ? 1 : 0;
     }
     const int failed = static_cast<int>(runs.size()) - passed;
-    std::cout << runs.size() << " levels: " << passed << " won with their stars, " << failed << " failed" << std::endl;
+    std::cout << runs.size() << (runs.size() == 1 ? " level: " : " levels: ") << passed << " won with their stars, " << failed << " failed" << std::endl;
     return failed == 0 ? 0 : 1;
 }
