@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/shell/AudioManager.h"
@@ -60,7 +60,7 @@ protected:
     SandboxPlay() {
         ProcessState::ResetForTests();
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::RegisterRenderComponents();
+        engine::RegisterEngineComponents();
         RegisterGameplayComponents();
         ShellComponents::Register();
         log = std::make_unique<EventLog>();
