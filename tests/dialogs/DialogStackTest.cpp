@@ -108,10 +108,11 @@ TEST_F(DialogStackTest, BackOnAnEmptyStackRaisesNothing) {
     EXPECT_TRUE(device->tracked.empty());
 }
 
-TEST_F(DialogStackTest, AnAssetThatCannotBeLoadedShowsNothing) {
-    Dialogs().ShowDialog(DialogType::ShopDialog, nullptr, DialogShowOption::STACK);
+TEST_F(DialogStackTest, AnAssetThatCannotBeLoadedShowsNothingAndSaysSo) {
+    EXPECT_FALSE(Dialogs().ShowDialog(DialogType::ShopDialog, nullptr, DialogShowOption::STACK));
     EXPECT_FALSE(Dialogs().IsDialogShowing());
     EXPECT_TRUE(probe.opened.empty());
+    EXPECT_TRUE(Dialogs().ShowDialog(DialogType::SettingDialog, nullptr, DialogShowOption::STACK));
 }
 
 TEST_F(DialogStackTest, AContextOfTheWrongClassIsDropped) {

@@ -17,6 +17,7 @@
 #include "engine/files/DataPaths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Reg.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/economy/UserStrategy.h"
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelManager.h"
@@ -104,6 +105,7 @@ protected:
         GameRecord::ResetForTests();
         UserStrategy::ResetForTests();
         LevelManager::ResetForTests();
+        CurrencyManager::ResetForTests();
     }
 
     // Puts `root` in place of the shipped catalogue, then lets the progress record start on it.
