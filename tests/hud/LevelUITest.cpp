@@ -219,7 +219,8 @@ TEST_F(LevelUITest, TheNudgeWobblesTheHintButtonAndBrightensItsFaceOnRealTime) {
         SCOPED_TRACE(row.hintType);
         hud->configText = "{\"hint\": {\"type\": " + std::to_string(row.hintType) + "}}";
         Setup(kUnlistedLevel, 3);
-        auto* face = ui->hintButton->GetComponent<engine::Image>();
+        auto* face = dynamic_cast<engine::Image*>(ui->hintButton->targetGraphic.get());
+        ASSERT_NE(face, nullptr);
         engine::Transform& button = ui->hintButton->transform();
         EXPECT_EQ(face->sprite, row.normal);
         engine::Time::SetTimeScale(0.0f);

@@ -117,8 +117,13 @@ def pause():
 
 
 def restart():
-    ring = arc(0.5, 0.52, 0.28, 0.075, 110, 60)
-    head = polygon([(0.56, 0.06), (0.82, 0.28), (0.5, 0.38)])
+    # A ring turning counter-clockwise with its arrowhead at the open end, on the upper right.
+    cx, cy, radius, end = 0.5, 0.54, 0.27, 70
+    ring = arc(cx, cy, radius, 0.075, end + 55, end)
+    ex, ey = cx + radius * math.cos(math.radians(end)), cy - radius * math.sin(math.radians(end))
+    tx, ty = -math.sin(math.radians(end)), -math.cos(math.radians(end))  # direction of travel, y down
+    nx, ny = -ty, tx
+    head = polygon([(ex + tx * 0.17, ey + ty * 0.17), (ex + nx * 0.16, ey + ny * 0.16), (ex - nx * 0.16, ey - ny * 0.16)])
     return picture(96, [(union(ring, head), INK, 0.0)])
 
 

@@ -32,34 +32,32 @@ SHADOW = "#00000026"
 GUIDE_TEXT = "#FFFFFF"
 ART = "Image/Level/"
 GUIDE_SORTING_ORDER = 10
+HAND_TIP = (0.36, 0.97)  # the finger tip in the hand picture: the pulse shrinks toward it
 
 
 def anchored(size, anchor, at, pivot=None, **extra):
     return rect(size, at, anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot or (0.5, 0.5)), **extra)
 
 
-def round_button(ident, name, anchor, at, icon=None, face=PAPER, sprite=None, own_canvas=False):
-    """A round button: a soft shadow, an ink rim and the face that takes presses, with its icon."""
-    face_parts = [stretch()]
+def round_button(ident, name, anchor, at, icon=None, sprite=None, own_canvas=False):
+    """A round button: a soft shadow, an ink rim and a paper face with its icon, or a face picture
+    of its own. The button's object holds them all, so hiding it hides the whole button."""
+    face = {"id": ident + "Face", "name": "Face"}
     if sprite:
-        face_parts.append(image(WHITE, sprite=sprite))
+        face["components"] = [stretch(), image(WHITE, sprite=sprite)]
     else:
-        face_parts.append(image(face, BUTTON / 2 - 8))
-    face_parts.append({"type": "Button", "colors": {"pressedColor": "#C8C8C8"}})
+        face["components"] = [stretch(grow=-16), image(PAPER, BUTTON / 2 - 8)]
+        face["children"] = [{"name": "Icon", "components": [
+            rect((BUTTON * 0.56, BUTTON * 0.56)), image(WHITE, sprite=ART + icon, preserveAspect=True, raycastTarget=False)]}]
+    parts = [anchored((BUTTON, BUTTON), anchor, at),
+             {"type": "Button", "targetGraphic": ref(ident + "Face"), "colors": {"pressedColor": "#C8C8C8"}}]
     if own_canvas:
-        face_parts.append({"type": "Canvas", "sortingOrder": GUIDE_SORTING_ORDER})
-    children = []
-    if icon:
-        children.append({"name": "Icon", "components": [
-            rect((BUTTON * 0.56, BUTTON * 0.56)), image(WHITE, sprite=ART + icon, preserveAspect=True, raycastTarget=False)]})
-    body = [
-        {"name": "Shadow", "components": [stretch((0, -10)), image(SHADOW, BUTTON / 2, raycastTarget=False)]},
-    ]
+        parts.append({"type": "Canvas", "sortingOrder": GUIDE_SORTING_ORDER})
+    children = [{"name": "Shadow", "components": [stretch((0, -10)), image(SHADOW, BUTTON / 2, raycastTarget=False)]}]
     if not sprite:
-        body.append({"name": "Rim", "components": [stretch(), image(RIM, BUTTON / 2, raycastTarget=False)]})
-        face_parts[0] = stretch(grow=-16)
-    body.append({"id": ident, "name": "Face", "components": face_parts, "children": children})
-    return {"name": name, "components": [anchored((BUTTON, BUTTON), anchor, at)], "children": body}
+        children.append({"name": "Rim", "components": [stretch(), image(RIM, BUTTON / 2, raycastTarget=False)]})
+    children.append(face)
+    return {"id": ident, "name": name, "components": parts, "children": children}
 
 
 def nav_bar():
@@ -83,7 +81,7 @@ def ink_bar():
     marks = [star_mark("star%d" % i, "star_empty", 0) for i in range(3)]
     filled = [star_mark("filledStar%d" % i, "star_full", 0) for i in range(3)]
     bar = {"id": "bar", "name": "Bar", "components": [
-        rect((-236, 40), (40, 0), anchorMin=[0, 0.5], anchorMax=[1, 0.5]),
+        rect((-220, 40), (20, 0), anchorMin=[0, 0.5], anchorMax=[1, 0.5]),
         {"type": "Slider", "fillRect": ref("fill"), "value": 1, "interactable": False},
         {"type": "StarProgressBar", "containerTransform": ref("bar"), "progressBar": ref("bar"),
          "starImages": [ref(m["id"]) for m in marks], "filledStarImages": [ref(m["id"]) for m in filled]}],
@@ -94,7 +92,7 @@ def ink_bar():
                 {"id": "fill", "name": "Fill", "components": [stretch(), image(INK, 20, raycastTarget=False)]}]},
         ] + marks + filled}
     drop = {"name": "Drop", "components": [
-        anchored((64, 64), (0, 0.5), (80, 0)), image(WHITE, sprite=ART + "ink_drop", preserveAspect=True, raycastTarget=False)]}
+        anchored((60, 60), (0, 0.5), (58, 0)), image(WHITE, sprite=ART + "ink_drop", preserveAspect=True, raycastTarget=False)]}
     return {"id": "inkBar", "name": "InkBar", "components": [stretch()], "children": [drop, bar]}
 
 
@@ -114,9 +112,9 @@ def title():
 
 
 def guide(ident, name, target_x, message, hand_id=None):
-    """A dim layer over the screen with a note under the band and a hand pointing at the button."""
+    """A dim layer over the screen with a note under the band and a hand pointing up at the button."""
     hand = {"name": "Hand", "components": [
-        anchored((150, 150), (1, 1), (target_x + 30, -NAV_HEIGHT / 2 - 150), pivot=(0.3, 0.9)),
+        anchored((150, 150), (1, 1), (target_x, -NAV_HEIGHT / 2 - BUTTON / 2 - 6), pivot=HAND_TIP),
         image(WHITE, sprite=ART + "hand", preserveAspect=True, raycastTarget=False)]}
     if hand_id:
         hand["id"] = hand_id

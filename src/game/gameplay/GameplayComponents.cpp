@@ -16,6 +16,7 @@
 #include "game/gameplay/GameplayLayers.h"
 #include "game/gameplay/GoalGate.h"
 #include "game/gameplay/LevelUI.h"
+#include "game/gameplay/LevelUIPreview.h"
 #include "game/gameplay/Line.h"
 #include "game/gameplay/PhysicsLinePainter.h"
 #include "game/gameplay/SandboxController.h"
@@ -79,6 +80,14 @@ void RegisterGameplayComponents() {
             .Field("hintButton", &LevelUI::hintButton)
             .Field("hintGuideMask", &LevelUI::hintGuideMask)
             .Field("inkGuideMask", &LevelUI::inkGuideMask);
+    });
+    ComponentRegistry::Register<LevelUIPreview>("LevelUIPreview", [](FieldBinder<LevelUIPreview>& b) {
+        b.Field("levelUI", &LevelUIPreview::levelUI)
+            .Field("levelId", &LevelUIPreview::levelId)
+            .Field("levelOrder", &LevelUIPreview::levelOrder)
+            .Field("drawnLength", &LevelUIPreview::drawnLength)
+            .Field("guide", &LevelUIPreview::guide)
+            .Field("nudge", &LevelUIPreview::nudge);
     });
     ComponentRegistry::Register<SandboxController>("SandboxController", [](FieldBinder<SandboxController>& b) {
         b.Field("inkBudget", &SandboxController::inkBudget)

@@ -181,7 +181,9 @@ void LevelUI::StopHintAnim() {
 
 void LevelUI::HintBlink(bool isBright) {
     if (!hintButton) return;
-    auto* face = hintButton->gameObject().GetComponent<engine::Image>();
+    // The face is the picture the button tints, or the button's own image.
+    auto* face = dynamic_cast<engine::Image*>(hintButton->targetGraphic.get());
+    if (!face) face = hintButton->GetComponent<engine::Image>();
     if (!face) return;
     if (isHintByAd) {
         face->sprite = isBright ? hintIconAdbright : hintIconAd;
