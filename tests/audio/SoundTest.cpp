@@ -19,6 +19,7 @@
 #include "game/core/GameOptions.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ProcessState.h"
 #include "game/shell/SoundHelper.h"
 
 namespace tamblin {
@@ -53,9 +54,11 @@ protected:
                std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         engine::DataPaths::SetPersistentDataPath(dir);
+        ProcessState::ResetForTests();
         GameOptions::Instance().SetIsSoundOn(true);
     }
     ~SoundTest() override {
+        ProcessState::ResetForTests();
         engine::AudioListener::SetVolume(1.0f);
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(dir);

@@ -21,6 +21,7 @@
 #include "game/gameplay/GameplayComponents.h"
 #include "game/gameplay/Line.h"
 #include "game/gameplay/PhysicsLinePainter.h"
+#include "game/shell/ProcessState.h"
 
 namespace tamblin::gameplay_test {
 
@@ -98,7 +99,7 @@ public:
 class GameplayTest : public ::testing::Test {
 protected:
     GameplayTest() {
-        Reg::ResetForTests();
+        ProcessState::ResetForTests();
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
         engine::RegisterRenderComponents();
         RegisterGameplayComponents();
@@ -111,7 +112,7 @@ protected:
         painter = painterObject->AddComponent<PhysicsLinePainter>();
         painterObject->AddComponent<PainterDriver>();
     }
-    ~GameplayTest() override { Reg::ResetForTests(); }
+    ~GameplayTest() override { ProcessState::ResetForTests(); }
 
     // Screen pixels of a world point under the fixture's camera.
     static Vec2 Screen(Vec2 world) { return {270.0f + world.x * 96.0f, 480.0f + world.y * 96.0f}; }

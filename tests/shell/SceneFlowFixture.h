@@ -71,10 +71,6 @@ protected:
         ShellComponents::Register();
         engine::ComponentRegistry::Register<ProbeController>("ProbeController");
         ProbeController::disposed = 0;
-        Application::ResetForTests();
-        DontDestroyLoader::ResetForTests();
-        ChallengeRecord::ResetForTests();
-        SceneBaseController::SetDialogBackKeyHandler(nullptr);
         NewWorld();
     }
 

@@ -60,13 +60,19 @@ def round_button(ident, name, anchor, at, icon=None, sprite=None, own_canvas=Fal
     return {"id": ident, "name": name, "components": parts, "children": children}
 
 
+def hidden(o):
+    """Left out until the level sets the interface up and shows what this level needs."""
+    o["active"] = False
+    return o
+
+
 def nav_bar():
     left, right = (0, 0.5), (1, 0.5)
     return {"id": "navBar", "name": "NavBar", "components": [
         rect((0, NAV_HEIGHT), (0, 0), anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1])], "children": [
         round_button("pause", "Pause", left, (EDGE, 0), icon="pause"),
-        round_button("recordOff", "RecordOff", left, (EDGE + STEP, 0), icon="record_off"),
-        round_button("recordOn", "RecordOn", left, (EDGE + STEP, 0), icon="record_on"),
+        hidden(round_button("recordOff", "RecordOff", left, (EDGE + STEP, 0), icon="record_off")),
+        hidden(round_button("recordOn", "RecordOn", left, (EDGE + STEP, 0), icon="record_on")),
         round_button("restart", "Restart", right, (-EDGE - STEP, 0), icon="restart", own_canvas=True),
         round_button("hint", "Hint", right, (-EDGE, 0), sprite=ART + "hint_coin", own_canvas=True),
     ]}
@@ -102,7 +108,7 @@ def bottom():
 
 
 def title():
-    return {"id": "levelInfoBg", "name": "Title", "components": [
+    return {"id": "levelInfoBg", "name": "Title", "active": False, "components": [
         anchored((480, 124), (0.5, 1), (0, -NAV_HEIGHT - 40), pivot=(0.5, 1)), {"type": "CanvasGroup"}], "children": [
         {"name": "Shadow", "components": [stretch((0, -10)), image(SHADOW, 62, raycastTarget=False)]},
         {"name": "Rim", "components": [stretch(), image(RIM, 62, raycastTarget=False)]},

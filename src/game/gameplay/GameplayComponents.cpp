@@ -24,6 +24,7 @@
 #include "game/gameplay/StarArea.h"
 #include "game/gameplay/StarProgressBar.h"
 #include "game/gameplay/Targeter.h"
+#include "game/levels/LevelSceneSource.h"
 
 namespace tamblin {
 
@@ -31,6 +32,7 @@ void RegisterGameplayComponents() {
     using engine::ComponentRegistry;
     using engine::FieldBinder;
     engine::Layers::Define(kEntityLayer, "Entity");
+    LevelSceneSource::Install();
 
     ComponentRegistry::Register<Line>("Line", [](FieldBinder<Line>& b) {
         b.Field("myRigidBody", &Line::myRigidBody)
