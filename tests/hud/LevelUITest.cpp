@@ -1,6 +1,8 @@
 #include "hud/HudFixture.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -243,6 +245,59 @@ TEST_F(LevelUITest, TheNudgeWobblesTheHintButtonAndBrightensItsFaceOnRealTime) {
     }
     EXPECT_TRUE(hud->HasEvent("gamepage", "hint_anim", GameRecord::GetLevelName(3)));
     EXPECT_EQ(hud->tracked.back(), (std::pair<std::string, std::string>{"gamepage", "hintanim"}));
+}
+
+}  // namespace
+}  // namespace tamblin
+
+namespace tamblin {
+namespace {
+
+bool Inside(const engine::ScreenRect& inner, const engine::ScreenRect& outer) {
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
+}
+
+bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+engine::ScreenRect ScreenRectOf(const engine::GameObject& o) { return o.GetComponent<engine::RectTransform>()->screenRect(); }
+
+TEST_F(LevelUITest, TheBandsFitEveryWindowShapeAndStayClearOfThePlayArea) {
+    struct Row {
+        int width, height;
+    };
+    PassLevels(5);
+    for (const Row& row : {Row{540, 960}, Row{768, 1024}, Row{540, 1200}, Row{1080, 1920}}) {
+        SCOPED_TRACE(::testing::Message() << row.width << "x" << row.height);
+        engine::Screen::SetSize(row.width, row.height);
+        Setup(kUnlistedLevel, 6);
+        // The level camera shows 10.8 units across; play stays within y in [-6.2, 5.6].
+        const float halfHeight = 5.4f * static_cast<float>(row.height) / static_cast<float>(row.width);
+        const float pixelsPerUnit = static_cast<float>(row.width) / 10.8f;
+        const engine::ScreenRect screen{0.0f, 0.0f, static_cast<float>(row.width), static_cast<float>(row.height)};
+        const engine::ScreenRect navBar = ScreenRectOf(*ui->gameObject().FindChild("NavBar"));
+        const engine::ScreenRect bottom = ScreenRectOf(*ui->gameObject().FindChild("Bottom"));
+        EXPECT_LE(navBar.height, (halfHeight - 5.6f) * pixelsPerUnit);
+        EXPECT_LE(bottom.height, (halfHeight - 6.2f) * pixelsPerUnit);
+
+        std::vector<engine::ScreenRect> buttons;
+        for (const auto& b : {ui->pauseButton, ui->recordOffButton, ui->restartButton, ui->hintButton}) {
+            ASSERT_TRUE(Shown(b));
+            buttons.push_back(ScreenRectOf(b->gameObject()));
+            EXPECT_TRUE(Inside(buttons.back(), screen) && Inside(buttons.back(), navBar)) << b->gameObject().name;
+        }
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(Overlap(buttons[i], buttons[j])) << i << " and " << j;
+        }
+        const engine::ScreenRect bar = ScreenRectOf(ui->starProgressBar->gameObject());
+        EXPECT_TRUE(Inside(bar, bottom));
+        EXPECT_GT(bar.width, 0.6f * static_cast<float>(row.width));
+        EXPECT_TRUE(Inside(ScreenRectOf(*ui->levelInfoBg), screen));
+    }
+    engine::Screen::SetSize(540, 960);
 }
 
 }  // namespace
