@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/input/InputScript.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Display.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
@@ -77,6 +79,25 @@ protected:
         world.RunFrames(kFrames);
     }
 
+    // The state hash after playing `script` in a world of its own, drawn on a headless display
+    // with `display` options when they are given.
+    uint64_t PlayedHash(const std::string& script, std::optional<engine::DisplayOptions> display) {
+        Reg::ResetForTests();
+        std::unique_ptr<engine::Display> screen = display ? engine::Display::Open(*display) : nullptr;
+        engine::World own;
+        if (screen) screen->Attach(own);
+        std::string error;
+        std::optional<engine::InputScript> input = engine::InputScript::Load(Script(script), error);
+        EXPECT_TRUE(input) << error;
+        if (!input || !own.scenes().LoadScene("Sandbox")) return 0;
+        input->PlayInto(own);
+        own.RunFrames(kFrames);
+        if (screen) {
+            EXPECT_NE(screen->ReadPixels({0, 0, 10, 10}), nullptr);
+        }
+        return own.physics().StateHash();
+    }
+
     testing::TempDataDir dataDir;
     engine::World world;
     std::unique_ptr<EventLog> log;
@@ -117,6 +138,14 @@ TEST_F(SandboxPlay, TheLosingTapDropsTheBallIntoThePit) {
     EXPECT_LT(log->IndexOf("ShowCoinFail"), log->IndexOf("GAME_OVER"));
     ASSERT_NE(Ball::Instance(), nullptr);
     EXPECT_FALSE(Ball::Instance()->gameObject().activeInHierarchy());
+}
+
+TEST_F(SandboxPlay, PaintingChangesNothingInThePlay) {
+    const engine::DisplayOptions onDemand{.headless = true};
+    const engine::DisplayOptions everyFrame{.headless = true, .paintEveryFrame = true};
+    uint64_t unseen = PlayedHash("SandboxWin", std::nullopt);
+    EXPECT_EQ(PlayedHash("SandboxWin", onDemand), unseen);
+    EXPECT_EQ(PlayedHash("SandboxWin", everyFrame), unseen);
 }
 
 }  // namespace
