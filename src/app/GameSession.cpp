@@ -13,9 +13,8 @@
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiComponents.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/gameplay/GameplayComponents.h"
@@ -56,8 +55,7 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
+    engine::RegisterEngineComponents();
     ShellComponents::Register();
     DialogComponents::Register();
     RegisterGameplayComponents();

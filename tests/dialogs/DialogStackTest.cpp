@@ -86,7 +86,6 @@ TEST_F(DialogStackTest, ADialogThatRefusesTheBackKeyLeavesItToTheScreen) {
 }
 
 TEST_F(DialogStackTest, ADialogCoversTheScreenAndTakesItsPresses) {
-    Application::ResetForTests();
     ASSERT_TRUE(world->scenes().LoadScene("Home"));
     Frames(1);
     engine::Ref<engine::Button> back = world->Find("BackButton")->GetComponent<engine::Button>();
@@ -99,7 +98,6 @@ TEST_F(DialogStackTest, ADialogCoversTheScreenAndTakesItsPresses) {
     Settle();
     Tap(back);
     EXPECT_TRUE(Application::IsQuitting()) << "with the dialog gone the press reaches the screen";
-    Application::ResetForTests();
 }
 
 TEST_F(DialogStackTest, BackOnAnEmptyStackRaisesNothing) {

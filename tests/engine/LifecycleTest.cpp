@@ -129,6 +129,26 @@ TEST_F(LifecycleTest, TagsLayersAndLookups) {
     EXPECT_TRUE(a->CompareTag("Finish"));
 }
 
+TEST_F(LifecycleTest, FindFollowsAPathUpThroughTheParents) {
+    GameObject* level = world.CreateGameObject("Level");
+    GameObject* nested = world.CreateGameObject("Danger", level);
+    GameObject* nestedBottom = world.CreateGameObject("Bottom", nested);
+    GameObject* rootBottom = world.CreateGameObject("Bottom");
+    GameObject* danger = world.CreateGameObject("Danger");
+    GameObject* bottom = world.CreateGameObject("Bottom", danger);
+    struct Case {
+        const char* path;
+        GameObject* found;
+    };
+    for (const Case& c : {Case{"Danger/Bottom", nestedBottom}, Case{"/Danger/Bottom", bottom},
+                          Case{"Level/Danger/Bottom", nestedBottom}, Case{"/Bottom", rootBottom},
+                          Case{"Goal/Bottom", nullptr}, Case{"Danger/", nullptr}}) {
+        EXPECT_EQ(world.Find(c.path), c.found) << c.path;
+    }
+    nested->SetActive(false);
+    EXPECT_EQ(world.Find("Danger/Bottom"), bottom) << "inactive objects are not found";
+}
+
 TEST_F(LifecycleTest, ChildTransformFollowsItsParent) {
     GameObject* parent = world.CreateGameObject("parent");
     parent->transform().SetLocalPosition({2, 3, 0});
@@ -161,3 +181,24 @@ TEST_F(LifecycleTest, DelayedDestructionCountsGameTime) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, FrameHooksAddedOrRemovedWhileHooksRun) {
+    int removed = 0;
+    int added = 0;
+    int laterId = 0;
+    world.AddFrameHook(engine::FramePhase::LateUpdate, [&] {
+        g_calls.push_back("first");
+        if (laterId != 0) {
+            world.RemoveFrameHook(laterId);  // runs after this one in the same phase
+            laterId = 0;
+            world.AddFrameHook(engine::FramePhase::LateUpdate, [&] { ++added; });
+        }
+    });
+    laterId = world.AddFrameHook(engine::FramePhase::LateUpdate, [&] { ++removed; });
+    world.RunFrames(1);
+    EXPECT_EQ(removed, 0) << "a hook removed earlier in its phase still ran";
+    EXPECT_EQ(added, 0) << "a hook added in its own phase ran at once";
+    world.RunFrames(2);
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "first", "first"}));
+}

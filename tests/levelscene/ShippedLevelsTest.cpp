@@ -7,10 +7,9 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiComponents.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/gameplay/Ball.h"
@@ -18,7 +17,8 @@
 #include "game/levels/LevelSceneSource.h"
 #include "game/levels/Solution.h"
 #include "game/shell/ShellComponents.h"
-#include "platform/TempDataDir.h"
+#include "game/shell/ProcessState.h"
+#include "support/TempDataDir.h"
 
 namespace tamblin::levelscene_test {
 namespace {
@@ -37,14 +37,13 @@ std::vector<int> ShippedLevelIds() {
 class ShippedLevels : public ::testing::Test {
 protected:
     ShippedLevels() {
-        Reg::ResetForTests();
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
+        ProcessState::ResetForTests();
+        engine::RegisterEngineComponents();
         ShellComponents::Register();
         DialogComponents::Register();
         RegisterGameplayComponents();
     }
-    ~ShippedLevels() override { Reg::ResetForTests(); }
+    ~ShippedLevels() override { ProcessState::ResetForTests(); }
 
     testing::TempDataDir dataDir;
 };

@@ -6,6 +6,7 @@
 #include "game/core/Reg.h"
 #include "game/shell/DefaultAPI.h"
 #include "game/shell/ImageUtil.h"
+#include "game/shell/ProcessState.h"
 
 namespace tamblin {
 namespace {
@@ -17,14 +18,14 @@ public:
 };
 
 TEST(ImageUtilTest, ScreenshotAndReplayPaths) {
-    Reg::ResetForTests();
+    ProcessState::ResetForTests();
     EXPECT_EQ(ImageUtil::GetScreenshotFilePath(true, 12), "level12_sucess.png") << "no platform: the bare name";
     Reg::PlatformAPI = std::make_shared<FolderPlatform>();
     Reg::videoSavedPath = "/videos";
     EXPECT_EQ(ImageUtil::GetScreenshotFilePath(true, 12), "/pics/level12_sucess.png");
     EXPECT_EQ(ImageUtil::GetScreenshotFilePath(false, 7), "/pics/level7_failure.png");
     EXPECT_EQ(ImageUtil::GetVideoFilePath(), "/videos/Tamblin.mp4");
-    Reg::ResetForTests();
+    ProcessState::ResetForTests();
 }
 
 }  // namespace
