@@ -5,7 +5,13 @@ SOLUTIONS = {
     # A bridge over the pit, resting on both walls.
     1: {"stars": 3, "frames": 480, "strokes": [(20, [(-1.8, 0.32), (1.8, 0.32)])]},
     # A ramp from the high pillar down to the low one.
-    2: {"stars": 3, "frames": 480, "strokes": [(20, [(-3.0, 0.6), (2.9, -1.45)])]},
+    2: {"stars": 3, "frames": 480, "strokes": [(20, [(-3.0, 0.75), (2.9, -1.4)])]},
     # A wall leaning on the red block stops the flying ball, which rolls back down to the goal.
     3: {"stars": 3, "frames": 600, "strokes": [(20, [(3.4, -1.8), (3.9, 1.2)])]},
+    # A slope across the pit catches the falling ball and rolls it to the goal.
+    4: {"stars": 3, "frames": 600, "strokes": [(20, [(2.2, 0.35), (-2.3, -0.55)])]},
+    # A cup under the ball rides down the red slope with the ball in it.
+    6: {"stars": 3, "frames": 600, "strokes": [(20, [(-4.0, 3.4), (-3.9, 2.5), (-2.5, 2.5), (-2.4, 3.4)])]},
+    # Two strokes: a ramp down to the middle pillar, then another down to the goal's.
+    7: {"stars": 3, "frames": 600, "strokes": [(20, [(-3.2, 2.35), (-0.45, 1.05)]), (60, [(0.4, 1.1), (3.4, -0.15)])]},
 }
