@@ -1,11 +1,10 @@
 #include "engine/input/InputScript.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileContent.h"
 
 namespace engine {
 
@@ -67,14 +66,13 @@ std::optional<InputEvent> EventFromJson(const json& j, std::string& error) {
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input file '" + path.string() + "'";
+    std::error_code ec;
+    auto text = FileContent::Read(path, ec);
+    if (!text) {
+        error = "cannot read input file '" + path.string() + "': " + ec.message();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    auto script = Parse(*text, error);
     if (!script) error = "input file '" + path.string() + "': " + error;
     return script;
 }
