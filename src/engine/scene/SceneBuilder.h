@@ -43,6 +43,9 @@ private:
 
     GameObject* BuildPrefabInstance(const nlohmann::json& description, GameObject* parent);
     void ApplyObjectFields(GameObject& object, const nlohmann::json& description);
+    // The list under `key`, empty when absent; reported and empty when it is no list.
+    const nlohmann::json& List(const nlohmann::json& description, const char* key, const std::string& object);
+    void ReportField(const char* field, const std::string& object);
 
     World& world_;
     std::map<std::string, GameObject*> ids_;
@@ -50,6 +53,7 @@ private:
     std::vector<Ref<GameObject>> built_;
     bool ok_ = true;
     int prefabDepth_ = 0;
+    int treeDepth_ = 0;
 };
 
 }  // namespace engine

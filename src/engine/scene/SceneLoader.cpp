@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/serialization/JsonText.h"
 
 namespace engine {
 
@@ -58,8 +59,8 @@ void SceneLoader::Advance() {
 }
 
 bool SceneLoader::Swap(const std::string& name, const std::string& text) {
-    json scene = json::parse(text, nullptr, false);
-    if (scene.is_discarded() || !scene.is_object() || !scene.value("objects", json()).is_array()) {
+    json scene = JsonText::Parse(text).value_or(json());
+    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
         Log::Error("Scene '{0}' is not a scene (a JSON object with an \"objects\" list)", name);
         return false;
     }
