@@ -8,6 +8,8 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--frames", options.frames, "Headless: run exactly this many frames of 1/60 s")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--input", options.inputFile, "Replay the input script in this JSON file");
+    cli.add_option("--solution", options.solutionFile,
+                   "Play this level solution (its level when no --scene; its frames when no --frames)");
     cli.add_option("--record-input", options.recordInputFile, "Record the input to this JSON file");
     cli.add_option("--data-dir", options.dataDir, "Keep saved data in this directory");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");

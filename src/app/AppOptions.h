@@ -13,6 +13,7 @@ struct AppOptions {
     std::string scene;          // first scene; empty for the start-up scene
     int frames = -1;            // headless: frames to run (required there)
     std::string inputFile;      // input script to replay
+    std::string solutionFile;   // a level's reference solution to play
     std::string recordInputFile;
     std::string dataDir;
     std::string screenshot;     // PNG of the last frame

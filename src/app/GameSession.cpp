@@ -9,15 +9,17 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/LevelReport.h"
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiComponents.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/gameplay/GameplayComponents.h"
+#include "game/levels/GameRecord.h"
+#include "game/levels/LevelSceneSource.h"
 #include "game/shell/Application.h"
 #include "game/shell/ShellComponents.h"
 
@@ -44,6 +46,7 @@ GameSession::GameSession(AppOptions options) : options_(std::move(options)) {}
 // The platform goes before the world it lives in, the world before the display it draws on.
 GameSession::~GameSession() {
     if (listening_) Reg::EventDispatcher.RemoveEventListener(AppEventType::GAME_OVER, GameOverListener());
+    solutionPlayer_.reset();
     recorder_.reset();
     platform_.reset();
     world_.reset();
@@ -52,21 +55,22 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
-    std::string scene = options_.scene.empty() ? std::string(StartupScene) : options_.scene;
-    if (!engine::SceneLoader::SceneExists(scene)) {
-        error = "unknown scene '" + scene + "'";
-        return false;
+    engine::RegisterEngineComponents();
+    ShellComponents::Register();
+    DialogComponents::Register();
+    RegisterGameplayComponents();
+    if (!options_.solutionFile.empty()) {
+        solution_ = Solution::Load(options_.solutionFile, error);
+        if (!solution_) return false;
+        if (options_.frames < 0) options_.frames = solution_->frames;
     }
+    std::string scene = FirstScene(error);
+    if (scene.empty()) return false;
     auto size = ParseWindowSize(options_.window);
     if (!size) {
         error = "--window needs WIDTHxHEIGHT, e.g. 540x960, not '" + options_.window + "'";
         return false;
     }
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
-    ShellComponents::Register();
-    DialogComponents::Register();
-    RegisterGameplayComponents();
     if (!listening_) {
         Reg::EventDispatcher.AddEventListener(AppEventType::GAME_OVER, GameOverListener());
         listening_ = true;
@@ -87,12 +91,42 @@ bool GameSession::Open(std::string& error) {
     hostOptions.headless = options_.headless;
     platform_ = std::make_unique<host::DesktopPlatform>(*world_, std::move(hostOptions));
     if (script) script->PlayInto(*world_);
+    if (solution_) solutionPlayer_ = std::make_unique<SolutionPlayer>(*world_, *solution_);
     if (!options_.recordInputFile.empty()) recorder_ = std::make_unique<engine::InputRecorder>(*world_);
-    if (!world_->scenes().LoadScene(scene)) {
-        error = "scene '" + scene + "' cannot be loaded";
-        return false;
+    return LoadFirstScene(scene, error);
+}
+
+std::string GameSession::FirstScene(std::string& error) const {
+    std::string scene = options_.scene;
+    if (scene.empty()) scene = solution_ ? "Level" + std::to_string(solution_->level) : std::string(StartupScene);
+    if (solution_ && LevelSceneSource::LevelIdOf(scene) != solution_->level) {
+        error = fmt::format("the solution is for level {0}, not for the scene '{1}'", solution_->level, scene);
+        return {};
     }
-    return true;
+    if (!engine::SceneLoader::SceneExists(scene)) {
+        error = "unknown scene '" + scene + "'";
+        return {};
+    }
+    return scene;
+}
+
+bool GameSession::LoadFirstScene(const std::string& scene, std::string& error) {
+    // The start-up scene sets the process up as it loads; a scene loaded before the first frame
+    // takes the place of the first screen it would have opened.
+    bool ok = world_->scenes().LoadScene(StartupScene);
+    if (ok && scene != StartupScene) {
+        if (auto id = LevelSceneSource::LevelIdOf(scene)) {
+            const int order = GameRecord::GetOrderById(*id);
+            if (GameRecord::GetRealLevelId(order) != *id) {
+                engine::Log::Warning("Level {0} is not in the level catalogue; it plays as level order {1}", *id, order);
+            }
+            GameRecord::SetCurrentLevel(order);
+        }
+        world_->input().SetMultiTouchEnabled(false);
+        ok = world_->scenes().LoadScene(scene);
+    }
+    if (!ok) error = "scene '" + scene + "' cannot be loaded";
+    return ok;
 }
 
 int GameSession::RunHeadless() {
@@ -152,7 +186,10 @@ std::string GameSession::ResultLine() const {
         {"frames", world_->clock().frameCount()},
         {"state_hash", fmt::format("{:016x}", world_->physics().StateHash())},
         {"game_over", gameOver_ ? nlohmann::json(*gameOver_) : nlohmann::json(nullptr)},
+        {"dialogs", OpenDialogTypes()},
     };
+    nlohmann::json level = LevelReport(*world_, gameOver_);
+    if (!level.is_null()) result["level"] = std::move(level);
     return result.dump();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // One run of the game: the world, its display (window or off-screen), the desktop stand-in of the
-// phone side, its first scene, input replay and recording, and the frame loop.
+// phone side, its first scene, input replay and recording, a level solution, and the frame loop.
+// A first scene other than the start-up scene opens in place of the first screen the start-up
+// scene would pick, with the process set up by it all the same.
 
 #include <memory>
 #include <optional>
@@ -12,6 +14,8 @@
 #include "engine/platform/Display.h"
 #include "game/core/AppEvent.h"
 #include "game/core/AppEventListener.h"
+#include "game/levels/Solution.h"
+#include "game/levels/SolutionPlayer.h"
 #include "host/DesktopPlatform.h"
 
 namespace tamblin::app {
@@ -33,6 +37,9 @@ public:
     int RunWindowed();
 
 private:
+    // The first scene, from the options and the solution; empty (with `error`) when it is wrong.
+    std::string FirstScene(std::string& error) const;
+    bool LoadFirstScene(const std::string& scene, std::string& error);
     bool Finish();
     std::string ResultLine() const;
     bool FinishRecording();
@@ -45,6 +52,8 @@ private:
     std::unique_ptr<engine::Display> display_;
     std::unique_ptr<host::DesktopPlatform> platform_;  // destroyed before the world
     std::unique_ptr<engine::InputRecorder> recorder_;
+    std::optional<Solution> solution_;
+    std::unique_ptr<SolutionPlayer> solutionPlayer_;
     std::optional<bool> gameOver_;  // null until GAME_OVER arrives
     bool listening_ = false;
 };

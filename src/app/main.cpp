@@ -20,10 +20,10 @@ int main(int argc, char** argv) {
         std::cerr << "tamblin: no display found; running headless for " << (options.frames < 0 ? kFallbackFrames : options.frames)
                   << " frames\n";
         options.headless = true;
-        if (options.frames < 0) options.frames = kFallbackFrames;
+        if (options.frames < 0 && options.solutionFile.empty()) options.frames = kFallbackFrames;
     }
-    if (options.headless && options.frames < 0) {
-        std::cerr << "tamblin: --headless needs --frames N\n";
+    if (options.headless && options.frames < 0 && options.solutionFile.empty()) {
+        std::cerr << "tamblin: --headless needs --frames N (or a --solution)\n";
         return 2;
     }
     tamblin::app::GameSession session(options);

@@ -13,12 +13,13 @@
 #include "engine/core/World.h"
 #include "engine/files/DataPaths.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefabs.h"
 #include "game/core/GameOptions.h"
 #include "game/core/PrefKeys.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/ProcessState.h"
 #include "game/shell/SoundHelper.h"
 
 namespace tamblin {
@@ -53,9 +54,11 @@ protected:
                std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         engine::DataPaths::SetPersistentDataPath(dir);
+        ProcessState::ResetForTests();
         GameOptions::Instance().SetIsSoundOn(true);
     }
     ~SoundTest() override {
+        ProcessState::ResetForTests();
         engine::AudioListener::SetVolume(1.0f);
         engine::PlayerPrefs::Close();
         std::filesystem::remove_all(dir);
@@ -145,7 +148,7 @@ TEST_F(SoundTest, ManagerStopsPausesResumesAndMutes) {
 }
 
 TEST_F(SoundTest, PrefabBindsTheManagerToItsSource) {
-    engine::RegisterRenderComponents();
+    engine::RegisterEngineComponents();
     AudioManager::RegisterType();
     engine::GameObject* go = engine::Prefabs::Instantiate("Prefabs/AudioManager");
     ASSERT_NE(go, nullptr);

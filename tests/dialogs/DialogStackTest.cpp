@@ -86,7 +86,6 @@ TEST_F(DialogStackTest, ADialogThatRefusesTheBackKeyLeavesItToTheScreen) {
 }
 
 TEST_F(DialogStackTest, ADialogCoversTheScreenAndTakesItsPresses) {
-    Application::ResetForTests();
     ASSERT_TRUE(world->scenes().LoadScene("Home"));
     Frames(1);
     engine::Ref<engine::Button> back = world->Find("BackButton")->GetComponent<engine::Button>();
@@ -99,7 +98,6 @@ TEST_F(DialogStackTest, ADialogCoversTheScreenAndTakesItsPresses) {
     Settle();
     Tap(back);
     EXPECT_TRUE(Application::IsQuitting()) << "with the dialog gone the press reaches the screen";
-    Application::ResetForTests();
 }
 
 TEST_F(DialogStackTest, BackOnAnEmptyStackRaisesNothing) {
@@ -108,10 +106,11 @@ TEST_F(DialogStackTest, BackOnAnEmptyStackRaisesNothing) {
     EXPECT_TRUE(device->tracked.empty());
 }
 
-TEST_F(DialogStackTest, AnAssetThatCannotBeLoadedShowsNothing) {
-    Dialogs().ShowDialog(DialogType::ShopDialog, nullptr, DialogShowOption::STACK);
+TEST_F(DialogStackTest, AnAssetThatCannotBeLoadedShowsNothingAndSaysSo) {
+    EXPECT_FALSE(Dialogs().ShowDialog(DialogType::ShopDialog, nullptr, DialogShowOption::STACK));
     EXPECT_FALSE(Dialogs().IsDialogShowing());
     EXPECT_TRUE(probe.opened.empty());
+    EXPECT_TRUE(Dialogs().ShowDialog(DialogType::SettingDialog, nullptr, DialogShowOption::STACK));
 }
 
 TEST_F(DialogStackTest, AContextOfTheWrongClassIsDropped) {

@@ -161,3 +161,24 @@ TEST_F(LifecycleTest, DelayedDestructionCountsGameTime) {
 }
 
 }  // namespace
+
+TEST_F(LifecycleTest, FrameHooksAddedOrRemovedWhileHooksRun) {
+    int removed = 0;
+    int added = 0;
+    int laterId = 0;
+    world.AddFrameHook(engine::FramePhase::LateUpdate, [&] {
+        g_calls.push_back("first");
+        if (laterId != 0) {
+            world.RemoveFrameHook(laterId);  // runs after this one in the same phase
+            laterId = 0;
+            world.AddFrameHook(engine::FramePhase::LateUpdate, [&] { ++added; });
+        }
+    });
+    laterId = world.AddFrameHook(engine::FramePhase::LateUpdate, [&] { ++removed; });
+    world.RunFrames(1);
+    EXPECT_EQ(removed, 0) << "a hook removed earlier in its phase still ran";
+    EXPECT_EQ(added, 0) << "a hook added in its own phase ran at once";
+    world.RunFrames(2);
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "first", "first"}));
+}

@@ -9,7 +9,7 @@
 #include "game/gameplay/Targeter.h"
 #include "game/shell/AudioManager.h"
 #include "gameplay/GameplayFixture.h"
-#include "platform/TempDataDir.h"
+#include "support/TempDataDir.h"
 
 namespace tamblin::gameplay_test {
 namespace {

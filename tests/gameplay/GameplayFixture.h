@@ -14,13 +14,14 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/Screen.h"
 #include "game/core/Reg.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameplayComponents.h"
 #include "game/gameplay/Line.h"
 #include "game/gameplay/PhysicsLinePainter.h"
+#include "game/shell/ProcessState.h"
 
 namespace tamblin::gameplay_test {
 
@@ -98,9 +99,9 @@ public:
 class GameplayTest : public ::testing::Test {
 protected:
     GameplayTest() {
-        Reg::ResetForTests();
+        ProcessState::ResetForTests();
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::RegisterRenderComponents();
+        engine::RegisterEngineComponents();
         RegisterGameplayComponents();
         log = std::make_unique<EventLog>();
         engine::GameObject* camera = world.CreateGameObject("Main Camera");
@@ -111,7 +112,7 @@ protected:
         painter = painterObject->AddComponent<PhysicsLinePainter>();
         painterObject->AddComponent<PainterDriver>();
     }
-    ~GameplayTest() override { Reg::ResetForTests(); }
+    ~GameplayTest() override { ProcessState::ResetForTests(); }
 
     // Screen pixels of a world point under the fixture's camera.
     static Vec2 Screen(Vec2 world) { return {270.0f + world.x * 96.0f, 480.0f + world.y * 96.0f}; }

@@ -17,10 +17,10 @@
 #include "engine/files/DataPaths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/Reg.h"
-#include "game/economy/UserStrategy.h"
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelManager.h"
 #include "game/shell/DefaultAPI.h"
+#include "game/shell/ProcessState.h"
 
 namespace tamblin {
 
@@ -86,25 +86,19 @@ protected:
         std::filesystem::remove_all(dataDir);
         std::filesystem::create_directories(dataDir);
         engine::DataPaths::SetPersistentDataPath(dataDir);
-        Reg::ResetForTests();
+        ProcessState::ResetForTests();
         platform = std::make_shared<RecordingPlatform>();
         Reg::PlatformAPI = platform;
-        Restart();
     }
 
     void TearDown() override {
-        Restart();
+        ProcessState::ResetForTests();
         engine::PlayerPrefs::Close();
-        Reg::ResetForTests();
         std::filesystem::remove_all(dataDir);
     }
 
     // A new process on the same device: the class-wide stores start again, the store stays.
-    static void Restart() {
-        GameRecord::ResetForTests();
-        UserStrategy::ResetForTests();
-        LevelManager::ResetForTests();
-    }
+    static void Restart() { ProcessState::RestartStores(); }
 
     // Puts `root` in place of the shipped catalogue, then lets the progress record start on it.
     static void UseCatalogue(const nlohmann::json& root) {

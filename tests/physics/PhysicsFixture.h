@@ -13,6 +13,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/EngineComponents.h"
 
 namespace physics_test {
 
@@ -32,6 +33,7 @@ struct ContactLog : Component {
 
 class PhysicsTest : public ::testing::Test {
 protected:
+    PhysicsTest() { RegisterEngineComponents(); }
     void TearDown() override {
         Physics2D::ResetLayerCollisions();
         Physics2D::gravity = {0.0f, -9.81f};

@@ -1,39 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "support/GameRun.h"
 
 namespace {
 
-// The last line the headless game prints, parsed.
-nlohmann::json RunHeadless(int frames) {
-    std::string command = std::string(TAMBLIN_BINARY) + " --headless --scene PhysicsPile --frames " +
-                          std::to_string(frames) + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string line, last;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe.get())) {
-        line += buffer.data();
-        if (line.empty() || line.back() != '\n') continue;  // a longer line goes on
-        if (line.size() > 1) last = line;
-        line.clear();
-    }
-    return nlohmann::json::parse(last, nullptr, false);
+using tamblin::testing::GameRun;
+
+// The result line of a headless run of the pile.
+nlohmann::json RunPile(int frames) {
+    GameRun run = tamblin::testing::RunHeadless({"--scene", "PhysicsPile", "--frames", std::to_string(frames)});
+    EXPECT_TRUE(tamblin::testing::Succeeded(run)) << frames << " frames";
+    return run.result;
 }
 
 TEST(PhysicsPile, HeadlessRunsRepeatBitForBit) {
-    nlohmann::json start = RunHeadless(0);
-    nlohmann::json first = RunHeadless(600);
-    nlohmann::json second = RunHeadless(600);
+    nlohmann::json start = RunPile(0);
+    nlohmann::json first = RunPile(600);
+    nlohmann::json second = RunPile(600);
     ASSERT_TRUE(first.contains("state_hash")) << first.dump();
     EXPECT_EQ(first["frames"], 600);
     EXPECT_EQ(first["state_hash"], second["state_hash"]);
@@ -41,6 +32,7 @@ TEST(PhysicsPile, HeadlessRunsRepeatBitForBit) {
 }
 
 TEST(PhysicsPile, SettlesInsideItsWalls) {
+    engine::RegisterEngineComponents();
     engine::World world;
     ASSERT_TRUE(world.scenes().LoadScene("PhysicsPile"));
     ASSERT_EQ(world.physics().bodyCount(), 50u);

@@ -4,7 +4,7 @@
 
 #include "PlatformTable.h"
 #include "RecordingBridge.h"
-#include "TempDataDir.h"
+#include "support/TempDataDir.h"
 #include "engine/log/Log.h"
 #include "game/shell/AndroidAPI.h"
 #include "game/shell/DefaultAPI.h"

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "TempDataDir.h"
+#include "support/TempDataDir.h"
 #include "engine/core/World.h"
 #include "engine/messaging/MessageReceiver.h"
 #include "game/core/Reg.h"
+#include "game/shell/ProcessState.h"
 #include "host/DesktopPlatform.h"
 
 namespace tamblin::testing {
@@ -30,9 +31,10 @@ private:
 
 class HostFixture : public ::testing::Test {
 protected:
+    HostFixture() { ProcessState::ResetForTests(); }
     ~HostFixture() override {
         platform.reset();
-        Reg::ResetForTests();
+        ProcessState::ResetForTests();
     }
 
     static host::HostOptions Headless() {

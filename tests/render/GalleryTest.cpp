@@ -1,12 +1,11 @@
 // The Gallery scene through the scene loader and through the game's command line.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
-#include <set>
 #include <fstream>
-#include <sstream>
+#include <set>
 
 #include "RenderFixture.h"
 #include "engine/log/Log.h"
@@ -14,34 +13,22 @@
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiComponents.h"
+#include "support/GameRun.h"
 
 using namespace engine;
 using namespace render_test;
 
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string errors;
-};
-
-// Runs the game with `arguments` (after `prefix`, a command that starts it), its error stream kept.
-GameRun RunGame(const std::string& arguments, const std::string& prefix = "") {
-    auto errors = std::filesystem::temp_directory_path() / ("tamblin_gallery_err_" + std::to_string(::getpid()));
-    std::string command = prefix + std::string(TAMBLIN_BINARY) + " " + arguments + " >/dev/null 2>" + errors.string();
-    int status = std::system(command.c_str());
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::filesystem::remove(errors);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
-}
+using tamblin::testing::GameRun;
+using tamblin::testing::RunGame;
+using tamblin::testing::RunHeadless;
+using tamblin::testing::Succeeded;
 
 std::filesystem::path TempFile(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("tamblin_" + std::to_string(::getpid()) + "_" + name);
@@ -50,8 +37,7 @@ std::filesystem::path TempFile(const std::string& name) {
 }  // namespace
 
 TEST(GalleryTest, SceneLoadsCleanlyWithEveryKindOfDrawing) {
-    RegisterRenderComponents();
-    RegisterUiComponents();
+    RegisterEngineComponents();
     for (const char* type : {"Camera", "SpriteRenderer", "LineRenderer", "TextRenderer", "ParticleBurst", "Animator", "AudioSource"}) {
         EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
     }
@@ -76,8 +62,8 @@ TEST(GalleryTest, SceneLoadsCleanlyWithEveryKindOfDrawing) {
 
 TEST(GalleryTest, ScreenshotOfAHeadlessRunShowsTheScene) {
     auto shot = TempFile("gallery.png");
-    GameRun run = RunGame("--headless --scene Gallery --frames 3 --screenshot " + shot.string());
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    GameRun run = RunHeadless({"--scene", "Gallery", "--frames", "3", "--screenshot", shot.string()});
+    ASSERT_TRUE(Succeeded(run));
     auto image = Textures::LoadFile(shot.string());
     std::filesystem::remove(shot);
     ASSERT_NE(image, nullptr);
@@ -91,8 +77,8 @@ TEST(GalleryTest, ScreenshotOfAHeadlessRunShowsTheScene) {
 
 TEST(GalleryTest, WindowSizeSetsTheScreenAndBadSizesAreRefused) {
     auto shot = TempFile("small.png");
-    GameRun run = RunGame("--headless --scene Gallery --frames 1 --window 300x400 --screenshot " + shot.string());
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    GameRun run = RunHeadless({"--scene", "Gallery", "--frames", "1", "--window", "300x400", "--screenshot", shot.string()});
+    ASSERT_TRUE(Succeeded(run));
     auto image = Textures::LoadFile(shot.string());
     std::filesystem::remove(shot);
     ASSERT_NE(image, nullptr);
@@ -100,7 +86,7 @@ TEST(GalleryTest, WindowSizeSetsTheScreenAndBadSizesAreRefused) {
     EXPECT_EQ(image->height(), 400);
 
     for (const char* bad : {"300", "x400", "0x400", "300x-4", "300x400x2", "99999x10"}) {
-        GameRun refused = RunGame(std::string("--headless --scene Gallery --frames 1 --window ") + bad);
+        GameRun refused = RunHeadless({"--scene", "Gallery", "--frames", "1", "--window", bad});
         EXPECT_EQ(refused.exitCode, 1) << bad;
         EXPECT_NE(refused.errors.find("--window"), std::string::npos) << refused.errors;
     }
@@ -109,8 +95,8 @@ TEST(GalleryTest, WindowSizeSetsTheScreenAndBadSizesAreRefused) {
 TEST(GalleryTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
     // This test process runs with SDL's dummy video driver, which the child inherits.
     auto shot = TempFile("nodisplay.png");
-    GameRun run = RunGame("--scene Gallery --frames 2 --screenshot " + shot.string());
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    GameRun run = RunGame({"--scene", "Gallery", "--frames", "2", "--screenshot", shot.string()});
+    EXPECT_TRUE(Succeeded(run));
     EXPECT_NE(run.errors.find("no display"), std::string::npos) << run.errors;
     EXPECT_TRUE(std::filesystem::exists(shot));
     std::filesystem::remove(shot);
@@ -119,7 +105,7 @@ TEST(GalleryTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
 TEST(GalleryTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
     auto blocker = TempFile("blocker");
     std::ofstream(blocker) << "a file, not a folder";
-    GameRun run = RunGame("--headless --scene Gallery --frames 1 --screenshot " + (blocker / "y.png").string());
+    GameRun run = RunHeadless({"--scene", "Gallery", "--frames", "1", "--screenshot", (blocker / "y.png").string()});
     std::filesystem::remove(blocker);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find("y.png"), std::string::npos) << run.errors;
@@ -129,9 +115,9 @@ TEST(GalleryTest, AWindowRunOnAVirtualDisplayWritesItsLastFrame) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run here";
     auto shot = TempFile("window.png");
     // The window needs a real video driver; the sound goes to SDL's dummy device.
-    GameRun run = RunGame("--scene Gallery --frames 10 --window 270x480 --screenshot " + shot.string(),
-                          "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a ");
-    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    GameRun run = RunGame({"--scene", "Gallery", "--frames", "10", "--window", "270x480", "--screenshot", shot.string()},
+                          {"env", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy", "xvfb-run", "-a"});
+    ASSERT_TRUE(Succeeded(run));
     EXPECT_EQ(run.errors.find("no display"), std::string::npos) << run.errors;
     auto image = Textures::LoadFile(shot.string());
     std::filesystem::remove(shot);

@@ -5,7 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/media/ImageCodec.h"
-#include "engine/media/ScreenCapture.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/media/Textures.h"
 #include "engine/render/FrameDrawList.h"
 
@@ -129,6 +129,34 @@ TEST_F(HeadlessScene, ScreenIsReadBottomUpIntoTextures) {
     ASSERT_NE(edge, nullptr);
     EXPECT_EQ(edge->width(), 10);
     EXPECT_EQ(ScreenCapture::Read({float(kWidth) + 5, 0, 10, 10}), nullptr);
+}
+
+TEST_F(HeadlessScene, AFrameIsDrawnOnlyWhenItsPixelsAreRead) {
+    int drawn = 0;
+    world.AddFrameHook(FramePhase::Render, [&] {
+        ++drawn;
+        DrawCommand c;
+        c.color = kRed;
+        c.vertices = {{0, 0}, {50, 0}, {50, 40}, {0, 0}, {50, 40}, {0, 40}};
+        FrameDrawList(world).Add(c);
+    });
+    world.RunFrames(3);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(FrameDrawList(world).commands().empty());
+
+    auto shot = display->ReadPixels({0, 0, float(kWidth), float(kHeight)});
+    ASSERT_NE(shot, nullptr);
+    EXPECT_TRUE(Near(shot->GetPixel(10, 10), kRed)) << "the last frame was not painted for the read";
+    EXPECT_TRUE(Near(shot->GetPixel(100, 100), kPaper));
+    display->ReadPixels({0, 0, 10, 10});
+    EXPECT_EQ(drawn, 1) << "one frame drawn twice";
+
+    // A display that paints every frame draws every frame.
+    auto everyFrame = Display::Open({.headless = true, .width = kWidth, .height = kHeight, .paintEveryFrame = true});
+    ASSERT_NE(everyFrame, nullptr);
+    everyFrame->Attach(world);
+    world.RunFrames(2);
+    EXPECT_EQ(drawn, 3);
 }
 
 TEST(MediaTest, WithoutADisplayTheScreenCannotBeRead) {

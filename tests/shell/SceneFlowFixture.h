@@ -16,8 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/shell/Application.h"
 #include "game/shell/DontDestroyLoader.h"
@@ -66,15 +65,10 @@ protected:
                                   std::filesystem::copy_options::recursive);
         }
         engine::Resources::SetRoot(assets);
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
+        engine::RegisterEngineComponents();
         ShellComponents::Register();
         engine::ComponentRegistry::Register<ProbeController>("ProbeController");
         ProbeController::disposed = 0;
-        Application::ResetForTests();
-        DontDestroyLoader::ResetForTests();
-        ChallengeRecord::ResetForTests();
-        SceneBaseController::SetDialogBackKeyHandler(nullptr);
         NewWorld();
     }
 

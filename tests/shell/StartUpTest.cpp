@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -19,6 +17,7 @@
 #include "game/shell/TransitionBase.h"
 #include "host/DesktopHost.h"
 #include "shell/SceneFlowFixture.h"
+#include "support/GameRun.h"
 
 namespace tamblin {
 namespace {
@@ -39,7 +38,6 @@ protected:
 };
 
 TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
-    ChallengeRecord::ParseConfig(nlohmann::json::parse(R"({"challenge_levels": [{"levels": [77]}]})"));
     struct Case {
         std::string from;
         int passed;
@@ -52,10 +50,10 @@ TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
                           Case{"loginreward", 4, false, "Home", true}, Case{"challenge", 4, false, "Level5", false},
                           Case{"challenge", 30, false, "Challenge77", true}, Case{"playagain", 7, false, "Level8", false},
                           Case{"playagain", 7, true, "", false}}) {
-        Restart();
+        ProcessState::ResetForTests();
         CPlayerPrefs::DeleteAll();
-        Reg::ResetForTests();
         Reg::PlatformAPI = shell;
+        ChallengeRecord::ParseConfig(nlohmann::json::parse(R"({"challenge_levels": [{"levels": [77]}]})"));
         StartWithPassed(c.passed);
         shell->launchedFrom = c.from;
         shell->recommendLevel = 12;
@@ -102,8 +100,6 @@ TEST_F(StartUpTest, TheLoaderSetsUpTheProcessOnceAndTheGameReachesHome) {
     EXPECT_EQ(world->FindObjectsOfType<SceneManager>().size(), 1u);
     EXPECT_EQ(world->FindObjectsOfType<DontDestroyLoader>().size(), 0u);
 
-    Reg::PlatformAPI.reset();
-    DontDestroyLoader::UseBridge(nullptr);
 }
 
 TEST_F(StartUpTest, ALaunchFromTheDesktopHostsCommandLineIsRouted) {
@@ -114,32 +110,17 @@ TEST_F(StartUpTest, ALaunchFromTheDesktopHostsCommandLineIsRouted) {
     DontDestroyLoader::UseBridge(host.get());
     Show("Startup");
     EXPECT_EQ(SceneManager::Instance()->currentSceneName, "Level1");
-    Reg::PlatformAPI.reset();
-    DontDestroyLoader::UseBridge(nullptr);
-}
-
-// The last line the headless game prints: its result as JSON.
-nlohmann::json RunHeadless(const std::string& arguments) {
-    std::string command = std::string(TAMBLIN_BINARY) + " --headless " + arguments + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string last, line;
-    std::array<char, 4096> buffer{};
-    while (pipe && fgets(buffer.data(), buffer.size(), pipe.get())) {
-        line += buffer.data();
-        if (!line.empty() && line.back() == '\n') {
-            last = line;
-            line.clear();
-        }
-    }
-    return nlohmann::json::parse(last, nullptr, false);
 }
 
 TEST_F(StartUpTest, HeadlessGameStartsFromTheStartUpSceneAndReachesHome) {
-    for (const char* launch : {"", "--launched-from loginreward"}) {
-        nlohmann::json result = RunHeadless("--frames 60 --data-dir " + (dataDir / "headless").string() + " " + launch);
-        ASSERT_TRUE(result.is_object()) << launch;
-        EXPECT_EQ(result.value("scene", ""), "Home") << launch;
-        EXPECT_EQ(result.value("frames", 0), 60) << launch;
+    for (std::vector<std::string> launch : {std::vector<std::string>{}, std::vector<std::string>{"--launched-from", "loginreward"}}) {
+        std::vector<std::string> arguments{"--frames", "60", "--data-dir", (dataDir / "headless").string()};
+        arguments.insert(arguments.end(), launch.begin(), launch.end());
+        testing::GameRun run = testing::RunHeadless(arguments);
+        const std::string label = launch.empty() ? "plain" : launch.back();
+        ASSERT_TRUE(testing::Succeeded(run)) << label;
+        EXPECT_EQ(run.result.value("scene", ""), "Home") << label;
+        EXPECT_EQ(run.result.value("frames", 0), 60) << label;
     }
 }
 

@@ -202,6 +202,7 @@ void World::Frame(double unscaledDelta) {
     World* outer = g_current;
     g_current = this;
     clock_.BeginFrame(unscaledDelta);
+    renderSkipped_ = false;
     RunHooks(FramePhase::FrameStart);
     input_->BeginFrame();
     scenes_->Advance();
@@ -216,7 +217,11 @@ void World::Frame(double unscaledDelta) {
         if (c->started_ && c->isActiveAndEnabled()) Guard("LateUpdate", *c, [&] { c->LateUpdate(); });
     }
     RunHooks(FramePhase::LateUpdate);
-    RunHooks(FramePhase::Render);
+    if (renderOnDemand_) {
+        renderSkipped_ = true;
+    } else {
+        RunHooks(FramePhase::Render);
+    }
     RunHooks(FramePhase::Paint);
     routines_.ResumeEndOfFrame();
     RunHooks(FramePhase::EndOfFrame);
@@ -226,31 +231,56 @@ void World::Frame(double unscaledDelta) {
     g_current = outer;
 }
 
+void World::RenderSkippedFrame() {
+    if (!renderSkipped_) return;
+    renderSkipped_ = false;
+    World* outer = g_current;
+    g_current = this;
+    RunHooks(FramePhase::Render);
+    g_current = outer;
+}
+
 void World::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame(Clock::kFixedDeltaTime);
 }
 
 int World::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_[static_cast<size_t>(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(hook)}));
     return id;
 }
 
 void World::RemoveFrameHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
-                 hooks_.end());
+    for (auto& phase : hooks_) {
+        for (auto& h : phase) {
+            if (h->id != id) continue;
+            h->id = 0;
+            hooksRemoved_ = true;
+            if (runningHooks_ == 0) DropRemovedHooks();
+            return;
+        }
+    }
+}
+
+void World::DropRemovedHooks() {
+    hooksRemoved_ = false;
+    for (auto& phase : hooks_) std::erase_if(phase, [](const std::unique_ptr<Hook>& h) { return h->id == 0; });
 }
 
 void World::RunHooks(FramePhase phase) {
-    std::vector<Hook> current = hooks_;  // a hook may add or remove hooks
-    for (const auto& h : current) {
-        if (h.phase != phase) continue;
+    auto& list = hooks_[static_cast<size_t>(phase)];
+    ++runningHooks_;
+    // By index and up to the count at the start: a hook may add hooks, which moves the list.
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+        Hook& h = *list[i];
+        if (h.id == 0) continue;
         try {
             h.fn();
         } catch (const std::exception& e) {
             Log::Error("A frame hook failed: {0}", e.what());
         }
     }
+    if (--runningHooks_ == 0 && hooksRemoved_) DropRemovedHooks();
 }
 
 std::vector<GameObject*> World::RootObjects() const {

@@ -3,6 +3,7 @@
 // frame loop that drives them. One world is current at a time; code without a world at hand
 // reaches it through World::Current().
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,10 +24,11 @@ enum class FramePhase {
     FrameStart,   // before input and anything else: queued messages are delivered here
     BeforeUpdate, // after physics, before Update: pointer events
     LateUpdate,   // after LateUpdate: tweens, layout
-    Render,       // canvases and other draw sources add to the frame's draw list
+    Render,       // canvases and other draw sources add to the frame's draw list (see SetRenderOnDemand)
     Paint,        // the display draws the frame's list; end-of-frame routines can then read it
     EndOfFrame,   // after end-of-frame routines, before destruction
 };
+inline constexpr size_t kFramePhaseCount = 6;
 
 class World {
 public:
@@ -52,6 +54,14 @@ public:
     // Runs `count` frames of 1/60 s.
     void RunFrames(int count);
 
+    // On demand, frames skip their Render phase: a display that paints only when its pixels are
+    // read runs it late through RenderSkippedFrame, and nothing is drawn that nobody looks at.
+    void SetRenderOnDemand(bool onDemand) { renderOnDemand_ = onDemand; }
+    bool renderOnDemand() const { return renderOnDemand_; }
+    // Runs the current frame's Render phase if the frame skipped it and has not run it since.
+    void RenderSkippedFrame();
+
+    // A hook added while hooks run first runs at its phase's next turn; a removed one never runs again.
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
 
@@ -98,10 +108,10 @@ private:
     void Erase(GameObject* object);
 
     struct Hook {
-        int id;
-        FramePhase phase;
+        int id;  // 0 once removed
         std::function<void()> fn;
     };
+    void DropRemovedHooks();
 
     World* previous_;
     Clock clock_;
@@ -118,7 +128,13 @@ private:
     std::vector<TimedDestroy> timedDestroys_;
     void RunTimedDestroys();
     bool hasPendingDestroys_ = false;
-    std::vector<Hook> hooks_;
+    // Per phase, in the order added. Boxed, so a hook that adds hooks while it runs stays in place;
+    // removal while hooks run only marks, and the marked go once no hook runs.
+    std::array<std::vector<std::unique_ptr<Hook>>, kFramePhaseCount> hooks_;
+    int runningHooks_ = 0;
+    bool renderOnDemand_ = false;
+    bool renderSkipped_ = false;  // this frame's Render phase is still to run
+    bool hooksRemoved_ = false;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;
 };

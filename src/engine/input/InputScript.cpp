@@ -1,5 +1,6 @@
 #include "engine/input/InputScript.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/World.h"
@@ -122,10 +123,10 @@ bool InputScript::Save(const std::filesystem::path& path) const { return AtomicF
 
 int InputScript::PlayInto(World& world) const {
     World* target = &world;
-    Frames frames = frames_;
+    auto frames = std::make_shared<const Frames>(frames_);  // one copy, however long the world runs
     return world.AddFrameHook(FramePhase::FrameStart, [target, frames] {
-        auto it = frames.find(target->clock().frameCount());
-        if (it == frames.end()) return;
+        auto it = frames->find(target->clock().frameCount());
+        if (it == frames->end()) return;
         for (const auto& e : it->second) target->input().Queue(e);
     });
 }

@@ -46,15 +46,17 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     }
     if (!backend) return nullptr;
     bool audio = options.audio && !options.headless && AudioDevice::Open();
-    return std::unique_ptr<Display>(new Display(std::move(backend), audio, options.directFill));
+    bool onDemand = options.headless && !options.paintEveryFrame;
+    return std::unique_ptr<Display>(new Display(std::move(backend), audio, options.directFill, onDemand));
 }
 
 Display* Display::Current() { return g_current; }
 
-Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFill)
+Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFill, bool paintOnDemand)
     : backend_(std::move(backend)),
       painter_(std::make_unique<DrawListPainter>(backend_->renderer(), directFill ? backend_->surface() : nullptr)),
       ownsAudio_(ownsAudio),
+      paintOnDemand_(paintOnDemand),
       self_(std::make_shared<Display*>(this)) {
     g_current = this;
 }
@@ -62,6 +64,9 @@ Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFi
 Display::~Display() {
     *self_ = nullptr;
     if (g_current == this) g_current = nullptr;
+    for (const auto& attached : attached_) {
+        if (auto world = attached.lock()) (*world)->SetRenderOnDemand(false);
+    }
     painter_.reset();
     backend_.reset();
     if (ownsAudio_) AudioDevice::Close();
@@ -69,14 +74,35 @@ Display::~Display() {
 
 void Display::Attach(World& world) {
     std::weak_ptr<Display*> self = self_;
-    world.AddFrameHook(FramePhase::Paint, [self, &world] {
-        if (auto display = self.lock(); display && *display) (*display)->Render(world);
+    auto token = std::make_shared<World*>(&world);  // held by the hook, so it expires with the world
+    attached_.push_back(token);
+    world.SetRenderOnDemand(paintOnDemand_);
+    world.AddFrameHook(FramePhase::Paint, [self, token] {
+        if (auto display = self.lock(); display && *display) (*display)->OnPaintPhase(token);
     });
+}
+
+void Display::OnPaintPhase(const std::shared_ptr<World*>& token) {
+    World& world = **token;
+    if (!paintOnDemand_) {
+        Render(world);
+        return;
+    }
+    unpainted_ = token;
+    unpaintedFrame_ = world.clock().frameCount();
+}
+
+void Display::PaintPending() {
+    auto token = unpainted_.lock();
+    if (token && (*token)->clock().frameCount() == unpaintedFrame_) Render(**token);
+    unpainted_.reset();
 }
 
 void Display::PumpEvents(Input& input) { backend_->PumpEvents(input); }
 
 void Display::Render(World& world) {
+    if (auto token = unpainted_.lock(); token && *token == &world) unpainted_.reset();
+    world.RenderSkippedFrame();
     worldList_.Clear();
     WorldRenderer::Draw(world, worldList_);
     Camera* camera = Camera::main();
@@ -94,6 +120,7 @@ std::shared_ptr<Texture2D> Display::ReadPixels(const ScreenRect& rect) {
     int right = std::min(Screen::width(), static_cast<int>(rect.x + rect.width));
     int top = std::min(Screen::height(), static_cast<int>(rect.y + rect.height));
     if (right <= left || top <= bottom) return nullptr;
+    PaintPending();
     int w = right - left;
     int h = top - bottom;
     std::vector<uint8_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

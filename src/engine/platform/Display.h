@@ -11,6 +11,10 @@
 //   }
 //   display->SaveScreenshot("last.png");          // the last frame, in both modes
 //
+// A window paints every frame. Headless, a frame is painted only when its pixels are read
+// (ReadPixels, SaveScreenshot, at the end of the frame or after it), unless asked to paint every
+// frame: the attached world then skips its Render phase too, so nothing is drawn that nobody sees.
+//
 // A frame is the main camera's background, then every world renderer's commands and the
 // frame's draw list (FrameDrawList: canvases and other sources add to it up to the Render
 // phase), sorted together by sorting layer and order.
@@ -18,6 +22,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
@@ -40,6 +45,8 @@ struct DisplayOptions {
     // Headless: shapes are blended straight into the off-screen memory; false sends them through
     // the renderer as a window does (same picture, slower).
     bool directFill = true;
+    // Headless: paint every frame rather than only the frames whose pixels are read.
+    bool paintEveryFrame = false;
 };
 
 class Display {
@@ -56,7 +63,7 @@ public:
     Display& operator=(const Display&) = delete;
 
     // Draws `world` at each of its frames' Paint phase (after the Render phase, before end-of-frame
-    // routines, which can then read the frame). Either may outlive the other.
+    // routines, which can then read the frame), or when that frame is read. Either may outlive the other.
     void Attach(World& world);
 
     // Moves the window's pending events (mouse, touch, back key, resize, quit) into `input`.
@@ -69,6 +76,7 @@ public:
     void Present();
 
     // The screen rectangle (pixels from the bottom-left) of the frame drawn last, as an opaque texture.
+    // An attached world's frame that is waiting to be painted is painted first.
     std::shared_ptr<Texture2D> ReadPixels(const ScreenRect& rect);
     // The last drawn frame as a PNG file, replaced atomically; false (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& path);
@@ -79,12 +87,20 @@ public:
     const DrawList& worldList() const { return worldList_; }
 
 private:
-    Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFill);
+    Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFill, bool paintOnDemand);
+    // A world of `token` (expired once the world is gone) reached its Paint phase.
+    void OnPaintPhase(const std::shared_ptr<World*>& token);
+    void PaintPending();
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<DrawListPainter> painter_;
     DrawList worldList_;
     bool ownsAudio_;
+    bool paintOnDemand_;
+    std::vector<std::weak_ptr<World*>> attached_;
+    // On demand: the world whose frame reached its Paint phase unpainted, and that frame.
+    std::weak_ptr<World*> unpainted_;
+    uint64_t unpaintedFrame_ = 0;
     // Frame hooks hold a weak copy, so a world that outlives the display draws nothing.
     std::shared_ptr<Display*> self_;
 };

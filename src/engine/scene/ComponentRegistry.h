@@ -5,6 +5,9 @@
 //   ComponentRegistry::Register<Ball>("Ball", [](FieldBinder<Ball>& b) {
 //       b.Field("speed", &Ball::speed).Field("target", &Ball::target);
 //   });
+//
+// Nothing is registered by itself: the engine's components come with RegisterEngineComponents,
+// the game's with its own registration calls.
 
 #include <functional>
 #include <map>

@@ -16,6 +16,7 @@ namespace {
 constexpr int kMaxPrefabDepth = 16;
 // Object trees deeper than this are refused: building recurses once per level.
 constexpr int kMaxTreeDepth = 32;
+const std::string kPrefabFolder = "Prefabs/";
 }  // namespace
 
 void SceneBuilder::ReportField(const char* field, const std::string& object) {
@@ -48,7 +49,7 @@ GameObject* SceneBuilder::Build(const json& description, GameObject* parent) {
     GameObject* object = world_.CreateGameObject("GameObject", parent);
     object->source = std::make_shared<const json>(description);
     ApplyObjectFields(*object, description);
-    built_.emplace_back(object);
+    built_.push_back({Ref<GameObject>(object), nullptr});
 
     NoRefs none;
     for (const json& c : List(description, "components", object->name)) {
@@ -87,25 +88,81 @@ GameObject* SceneBuilder::BuildPrefabInstance(const json& description, GameObjec
         ok_ = false;
         return nullptr;
     }
-    auto text = Resources::LoadText(path);
-    json prefab = text ? JsonText::Parse(*text).value_or(json()) : json();
-    if (!prefab.is_object()) {
-        Log::Error("Prefab '{0}' cannot be read", path);
+    json prefab = ReadPrefab(path, description);
+    if (prefab.is_null()) {
         ok_ = false;
         return nullptr;
     }
-    // Ids inside a prefab are its own: resolve them in a builder of its own, then wake with ours.
-    SceneBuilder inner(world_);
-    inner.prefabDepth_ = prefabDepth_ + 1;
-    inner.treeDepth_ = treeDepth_;
-    GameObject* object = inner.Build(prefab, parent);
+    // Ids inside a prefab are its own: they resolve in a builder of its own, bound and woken with ours.
+    auto inner = std::make_unique<SceneBuilder>(world_);
+    inner->outer_ = this;
+    inner->prefabDepth_ = prefabDepth_ + 1;
+    inner->treeDepth_ = treeDepth_;
+    GameObject* object = inner->Build(prefab, parent);
+    built_.push_back({nullptr, std::move(inner)});
     if (!object) {
         ok_ = false;
         return nullptr;
     }
     ApplyObjectFields(*object, description);
-    if (!inner.Finish()) ok_ = false;
     return object;
+}
+
+namespace {
+
+// Puts the parameter values in place of the strings "$name"; a value put in is not looked into.
+void Substitute(json& j, const json& values) {
+    if (j.is_string()) {
+        const std::string& text = j.get_ref<const std::string&>();
+        if (text.size() > 1 && text[0] == '$') {
+            auto it = values.find(text.substr(1));
+            if (it != values.end()) j = *it;
+        }
+    } else if (j.is_structured()) {
+        for (json& item : j) Substitute(item, values);
+    }
+}
+
+}  // namespace
+
+json SceneBuilder::ReadPrefab(const std::string& path, const json& instance) {
+    // "Pieces/Wall" is short for "Prefabs/Pieces/Wall".
+    const std::string file = Resources::Exists(path) ? path : kPrefabFolder + path;
+    auto text = Resources::LoadText(file);
+    json prefab = text ? JsonText::Parse(*text).value_or(json()) : json();
+    if (!prefab.is_object()) {
+        Log::Error("Prefab '{0}' cannot be read", path);
+        return nullptr;
+    }
+    json params = prefab.value("params", json::object());
+    json with = instance.value("with", json::object());
+    prefab.erase("params");
+    bool ok = true;
+    if (!params.is_object()) {
+        Log::Error("Prefab '{0}' has parameters that are not a JSON object", path);
+        return nullptr;
+    }
+    if (!with.is_object()) {
+        Log::Error("An instance of prefab '{0}' gives parameters that are not a JSON object", path);
+        return nullptr;
+    }
+    for (auto it = with.begin(); it != with.end(); ++it) {
+        if (!params.contains(it.key())) {
+            Log::Error("Prefab '{0}' has no parameter '{1}'", path, it.key());
+            ok = false;
+        }
+    }
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        if (with.contains(it.key())) {
+            *it = with[it.key()];
+        } else if (it->is_null()) {
+            Log::Error("Prefab '{0}' needs the parameter '{1}'", path, it.key());
+            ok = false;
+        }
+    }
+    if (!ok) return nullptr;
+    if (!params.empty()) Substitute(prefab, params);
+    return prefab;
 }
 
 // Each field present is applied only when it reads; one that does not is reported by name.
@@ -147,6 +204,15 @@ void SceneBuilder::ApplyObjectFields(GameObject& object, const json& d) {
 }
 
 bool SceneBuilder::Finish() {
+    Bind();
+    Wake();
+    return ok_;
+}
+
+bool SceneBuilder::Bind() {
+    for (auto& b : built_) {
+        if (b.prefab && !b.prefab->Bind()) ok_ = false;
+    }
     for (auto& p : pending_) {
         if (!p.component) continue;
         if (!ComponentRegistry::Bind(p.type, *p.component, p.fields, *this)) {
@@ -155,16 +221,24 @@ bool SceneBuilder::Finish() {
         }
     }
     pending_.clear();
-    for (auto& object : built_) {
-        if (object) object->WakeComponents();
+    return ok_;
+}
+
+void SceneBuilder::Wake() {
+    for (auto& b : built_) {
+        if (b.prefab) {
+            b.prefab->Wake();
+        } else if (b.object) {
+            b.object->WakeComponents();
+        }
     }
     built_.clear();
-    return ok_;
 }
 
 GameObject* SceneBuilder::Find(const std::string& id) const {
     auto it = ids_.find(id);
-    return it == ids_.end() ? nullptr : it->second;
+    if (it != ids_.end()) return it->second;
+    return outer_ ? outer_->Find(id) : nullptr;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -13,26 +11,53 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+
+std::shared_ptr<const SceneSource> g_source;
+
 std::string ScenePath(const std::string& name) { return "Scenes/" + name; }
+
 }  // namespace
 
+void SceneLoader::SetSource(std::shared_ptr<const SceneSource> source) { g_source = std::move(source); }
+
 bool SceneLoader::SceneExists(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && Resources::Exists(ScenePath(name));
+    if (name.empty() || name.find('/') != std::string::npos) return false;
+    if (g_source && g_source->Makes(name)) return true;
+    return Resources::Exists(ScenePath(name));
+}
+
+std::optional<json> SceneLoader::Read(const std::string& name) {
+    if (!SceneExists(name)) {
+        Log::Error("Scene '{0}' does not exist", name);
+        return std::nullopt;
+    }
+    std::optional<json> scene;
+    if (g_source && g_source->Makes(name)) {
+        scene = g_source->Make(name);
+        if (!scene) return std::nullopt;
+    } else if (auto text = Resources::LoadText(ScenePath(name))) {
+        scene = JsonText::Parse(*text).value_or(json(json::value_t::discarded));
+    } else {
+        return std::nullopt;
+    }
+    if (scene->is_discarded() || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array()) {
+        Log::Error("Scene '{0}' is not a scene (a JSON object with an \"objects\" list)", name);
+        return std::nullopt;
+    }
+    return scene;
 }
 
 bool SceneLoader::LoadScene(const std::string& name) {
-    if (!SceneExists(name)) {
-        Log::Error("Scene '{0}' does not exist", name);
-        return false;
-    }
-    auto text = Resources::LoadText(ScenePath(name));
-    return text && Swap(name, *text);
+    auto scene = Read(name);
+    if (!scene) return false;
+    Swap(name, *scene);
+    return true;
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadSceneAsync(const std::string& name) {
     pending_ = std::make_shared<SceneLoad>();
     pending_->sceneName = name;
-    pendingText_.clear();
+    pendingScene_ = nullptr;
     return pending_;
 }
 
@@ -40,30 +65,25 @@ void SceneLoader::Advance() {
     if (!pending_) return;
     std::shared_ptr<SceneLoad> load = pending_;
     if (load->progress < 0.9f) {
-        auto text = SceneExists(load->sceneName) ? Resources::LoadText(ScenePath(load->sceneName)) : std::nullopt;
-        if (!text) {
-            Log::Error("Scene '{0}' does not exist", load->sceneName);
+        auto scene = Read(load->sceneName);
+        if (!scene) {
             load->failed = load->isDone = true;
             pending_.reset();
             return;
         }
-        pendingText_ = std::move(*text);
+        pendingScene_ = std::move(*scene);
         load->progress = 0.9f;
         return;
     }
     pending_.reset();
-    load->failed = !Swap(load->sceneName, pendingText_);
-    pendingText_.clear();
+    json scene = std::move(pendingScene_);
+    pendingScene_ = nullptr;
+    Swap(load->sceneName, scene);
     load->progress = 1.0f;
     load->isDone = true;
 }
 
-bool SceneLoader::Swap(const std::string& name, const std::string& text) {
-    json scene = JsonText::Parse(text).value_or(json());
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
-        Log::Error("Scene '{0}' is not a scene (a JSON object with an \"objects\" list)", name);
-        return false;
-    }
+void SceneLoader::Swap(const std::string& name, const json& scene) {
     for (GameObject* root : world_.RootObjects()) {
         if (!root->persistent()) world_.DestroyImmediate(root);
     }
@@ -71,7 +91,6 @@ bool SceneLoader::Swap(const std::string& name, const std::string& text) {
     SceneBuilder builder(world_);
     for (const json& object : scene["objects"]) builder.Build(object);
     if (!builder.Finish()) Log::Warning("Scene '{0}' loaded with errors", name);
-    return true;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/core/GameOptions.h"
 
+#include <memory>
+
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
@@ -7,10 +9,16 @@
 
 namespace tamblin {
 
+namespace {
+std::unique_ptr<GameOptions> g_instance;
+}  // namespace
+
 GameOptions& GameOptions::Instance() {
-    static GameOptions instance;
-    return instance;
+    if (!g_instance) g_instance = std::make_unique<GameOptions>();
+    return *g_instance;
 }
+
+void GameOptions::ResetForTests() { g_instance.reset(); }
 
 GameOptions::GameOptions()
     : isSoundOn(CPlayerPrefs::GetBool(PrefKeys::OPTIONS_SOUND_ON, true)),

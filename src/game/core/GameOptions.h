@@ -9,6 +9,8 @@ public:
     // The process-wide options, created on first use. The platform interface must be installed in
     // Reg by then; without one, notifications read as off and changes reach no switch.
     static GameOptions& Instance();
+    // For tests: the next use reads the options again.
+    static void ResetForTests();
 
     // Reads the sound option from the store and the notification switch from Reg::PlatformAPI.
     GameOptions();

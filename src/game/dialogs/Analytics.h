@@ -1,5 +1,5 @@
 #pragma once
-// The dialogs' analytics, sent through the platform interface when there is one.
+// The screens' and dialogs' analytics, sent through the platform interface when there is one.
 
 #include <string>
 
@@ -10,6 +10,10 @@ namespace tamblin::analytics {
 
 inline void Report(const std::string& category, const std::string& action, const std::string& label = "") {
     if (Reg::PlatformAPI) Reg::PlatformAPI->ReportEvent(category, action, label);
+}
+
+inline void ReportRealTime(const std::string& category, const std::string& action, const std::string& label = "") {
+    if (Reg::PlatformAPI) Reg::PlatformAPI->ReportRealTimeEvent(category, action, label);
 }
 
 inline void Track(const std::string& view, const std::string& eventName) {

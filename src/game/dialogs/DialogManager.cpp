@@ -18,28 +18,28 @@ DialogManager& DialogManager::Instance() {
     return instance;
 }
 
-void DialogManager::ShowDialog(DialogType dialogType, std::shared_ptr<DialogContext> context, DialogShowOption option) {
+bool DialogManager::ShowDialog(DialogType dialogType, std::shared_ptr<DialogContext> context, DialogShowOption option) {
     const std::string path = "Dialogs/" + std::string(DialogTypeName(dialogType));
-    if (!engine::Resources::Exists(path)) return;
+    if (!engine::Resources::Exists(path)) return false;
     engine::GameObject* copy = engine::Prefabs::Instantiate(path);
-    if (!copy) return;
+    if (!copy) return false;
     auto* dialog = copy->GetComponent<DialogBase<>>();
     if (!dialog) {
         engine::Log::Error("Dialog asset '{0}' holds no dialog", path);
         copy->world().Destroy(copy);
-        return;
+        return false;
     }
     dialog->Initialize(std::move(context));
-    ShowDialog(dialog, option);
+    return ShowDialog(dialog, option);
 }
 
-void DialogManager::ShowDialog(DialogBase<>* dialog, DialogShowOption option) {
-    if (!dialog) return;
+bool DialogManager::ShowDialog(DialogBase<>* dialog, DialogShowOption option) {
+    if (!dialog) return false;
     if (DialogBase<>* current = GetCurrentDialog()) {
         switch (option) {
             case DialogShowOption::STACK: current->OnHide(); break;
             case DialogShowOption::REPLACE_CURRENT: current->OnReplace(); break;
-            default: dialog->OnClose(); return;
+            default: dialog->OnClose(); return false;
         }
     }
     if (!Contains(*dialog)) {
@@ -54,6 +54,7 @@ void DialogManager::ShowDialog(DialogBase<>* dialog, DialogShowOption option) {
         dialogQueue.emplace_back(dialog);
         dialog->OnRestore();
     }
+    return true;
 }
 
 bool DialogManager::TryToCloseDialog() {

@@ -23,11 +23,13 @@ public:
     static DialogManager& Instance();
 
     // Makes a copy of the asset "Dialogs/<type name>", initialises it with `context` and shows it.
-    // Nothing happens when the asset cannot be loaded or holds no dialog.
-    void ShowDialog(DialogType dialogType, std::shared_ptr<DialogContext> context,
+    // Nothing happens when the asset cannot be loaded or holds no dialog. True when the dialog
+    // went on the stack.
+    bool ShowDialog(DialogType dialogType, std::shared_ptr<DialogContext> context,
                     DialogShowOption option = DialogShowOption::STACK);
-    // Puts a dialog on top of the stack (or back on top, when it is on it already).
-    void ShowDialog(DialogBase<>* dialog, DialogShowOption option);
+    // Puts a dialog on top of the stack (or back on top, when it is on it already). False when the
+    // option refused it (it is closed then).
+    bool ShowDialog(DialogBase<>* dialog, DialogShowOption option);
 
     // The back key: closes the top dialog unless it refuses. False when no dialog took the key.
     bool TryToCloseDialog();

@@ -10,6 +10,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
 #include "game/economy/ConfigController.h"
+#include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
 #include "game/shell/IPlatformAPI.h"
 
@@ -81,6 +82,8 @@ bool UserStrategy::IsChallengeModeActive() {
     Launch();
     return GameRecord::GetMaxPassedLevelOrder() >= ConfigController::GetChallengeGuideStartLevel();
 }
+
+bool UserStrategy::ShouldShowChallengeModeGuide() { return IsChallengeModeActive() && !ChallengeRecord::HasGuideShown(); }
 
 bool UserStrategy::IsHomeChallengeActive() {
     Launch();

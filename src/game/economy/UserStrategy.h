@@ -22,6 +22,8 @@ public:
     static bool IsGameCenterActive();
     static bool IsChallengeModeActive();
     static bool IsHomeChallengeActive();
+    // The challenge mode is open and its announcing prompt has not been shown yet.
+    static bool ShouldShowChallengeModeGuide();
     static bool IsInInkLimitMode();
     static bool IsInDifficultyMode();
 

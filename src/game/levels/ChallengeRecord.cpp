@@ -7,7 +7,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/core/CPlayerPrefs.h"
 #include "game/core/JsonUtil.h"
+#include "game/core/PrefKeys.h"
 
 namespace tamblin {
 
@@ -50,6 +52,13 @@ void ChallengeRecord::ResetForTests() {
     g_chapters.reset();
     currentRound_ = 0;
     currentLevelId_ = 1;
+}
+
+bool ChallengeRecord::HasGuideShown() { return CPlayerPrefs::GetBool(PrefKeys::CHALLENGE_MODE_GUIDE, false); }
+
+void ChallengeRecord::SetGuideShown(bool shown) {
+    CPlayerPrefs::SetBool(PrefKeys::CHALLENGE_MODE_GUIDE, shown);
+    CPlayerPrefs::Save();
 }
 
 }  // namespace tamblin

@@ -24,6 +24,10 @@ public:
     // Starts a run at `round`.
     static void Reset(int round);
 
+    // The prompt announcing the unlocked challenge mode has been shown (stored, flushed on change).
+    static bool HasGuideShown();
+    static void SetGuideShown(bool shown);
+
     // The catalogue, loaded on first use; empty (logged) when the text is missing or not JSON.
     static const std::vector<ChallengeChapterInfo>& GetAllChapterInfos();
     // 1-based; null outside the catalogue.

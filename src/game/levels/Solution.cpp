@@ -1,0 +1,114 @@
+#include "game/levels/Solution.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace tamblin {
+
+using nlohmann::json;
+
+namespace {
+
+bool OnlyKeys(const json& j, std::initializer_list<const char*> keys, std::string& error, const std::string& where) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        bool known = false;
+        for (const char* k : keys) known = known || it.key() == k;
+        if (!known) {
+            error = where + " has an unknown entry \"" + it.key() + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadInt(const json& j, const char* key, int min, int& out, std::string& error, const std::string& where) {
+    const json& v = j.contains(key) ? j[key] : json();
+    if (!v.is_number_integer() || v.get<long long>() < min || v.get<long long>() > 1'000'000'000) {
+        error = where + " needs an integer \"" + key + "\" of at least " + std::to_string(min);
+        return false;
+    }
+    out = v.get<int>();
+    return true;
+}
+
+std::optional<SolutionStroke> ReadStroke(const json& j, size_t index, std::string& error) {
+    const std::string where = "stroke " + std::to_string(index + 1);
+    if (!j.is_object()) {
+        error = where + " is not a JSON object";
+        return std::nullopt;
+    }
+    SolutionStroke stroke;
+    if (!OnlyKeys(j, {"frame", "points"}, error, where) || !ReadInt(j, "frame", 0, stroke.frame, error, where)) {
+        return std::nullopt;
+    }
+    const json points = j.value("points", json());
+    if (!points.is_array() || points.empty()) {
+        error = where + " needs a list of \"points\"";
+        return std::nullopt;
+    }
+    for (const json& p : points) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() ||
+            !std::isfinite(p[0].get<double>()) || !std::isfinite(p[1].get<double>())) {
+            error = where + " has a point that is not [x, y]";
+            return std::nullopt;
+        }
+        stroke.points.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+    return stroke;
+}
+
+}  // namespace
+
+std::optional<Solution> Solution::Load(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read solution file '" + path.string() + "'";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto solution = Parse(text.str(), error);
+    if (!solution) error = "solution file '" + path.string() + "': " + error;
+    return solution;
+}
+
+std::optional<Solution> Solution::Parse(const std::string& text, std::string& error) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    Solution s;
+    if (!OnlyKeys(j, {"level", "stars", "frames", "strokes"}, error, "the solution") ||
+        !ReadInt(j, "level", 1, s.level, error, "the solution") || !ReadInt(j, "stars", 1, s.stars, error, "the solution") ||
+        !ReadInt(j, "frames", 1, s.frames, error, "the solution")) {
+        return std::nullopt;
+    }
+    if (s.stars > 3) {
+        error = "the solution's \"stars\" must be 1, 2 or 3";
+        return std::nullopt;
+    }
+    const json strokes = j.value("strokes", json());
+    if (!strokes.is_array()) {
+        error = "the solution needs a list of \"strokes\"";
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        auto stroke = ReadStroke(strokes[i], i, error);
+        if (!stroke) return std::nullopt;
+        if (!s.strokes.empty() && stroke->frame <= s.strokes.back().liftFrame()) {
+            error = "stroke " + std::to_string(i + 1) + " starts before the one before it has lifted";
+            return std::nullopt;
+        }
+        s.strokes.push_back(std::move(*stroke));
+    }
+    if (!s.strokes.empty() && s.strokes.back().liftFrame() >= s.frames) {
+        error = "the last stroke lifts after the solution's " + std::to_string(s.frames) + " frames";
+        return std::nullopt;
+    }
+    return s;
+}
+
+}  // namespace tamblin

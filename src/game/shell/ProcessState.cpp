@@ -1,0 +1,34 @@
+#include "game/shell/ProcessState.h"
+
+#include "game/core/GameOptions.h"
+#include "game/core/Reg.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/economy/UserStrategy.h"
+#include "game/levels/ChallengeRecord.h"
+#include "game/levels/GameRecord.h"
+#include "game/levels/LevelManager.h"
+#include "game/shell/Application.h"
+#include "game/shell/DontDestroyLoader.h"
+#include "game/shell/SceneBaseController.h"
+
+namespace tamblin {
+
+void ProcessState::RestartStores() {
+    GameRecord::ResetForTests();
+    UserStrategy::ResetForTests();
+    CurrencyManager::ResetForTests();
+    LevelManager::ResetForTests();
+    ChallengeRecord::ResetForTests();
+    GameOptions::ResetForTests();
+    Application::ResetForTests();
+    DontDestroyLoader::ResetForTests();
+}
+
+void ProcessState::ResetForTests() {
+    RestartStores();
+    Reg::ResetForTests();
+    DontDestroyLoader::UseBridge(nullptr);
+    SceneBaseController::SetDialogBackKeyHandler(nullptr);
+}
+
+}  // namespace tamblin

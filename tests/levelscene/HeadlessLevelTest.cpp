@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+#include "support/TempDataDir.h"
+
+namespace tamblin::levelscene_test {
+namespace {
+
+using testing::GameRun;
+
+std::string AssetPath(const std::string& relative) { return testing::SourcePath("assets/" + relative).string(); }
+
+// A headless run with its data in `dir`.
+GameRun RunIn(std::vector<std::string> arguments, const testing::TempDataDir& dir) {
+    arguments.insert(arguments.end(), {"--data-dir", dir.path().string()});
+    return testing::RunHeadless(arguments);
+}
+
+TEST(HeadlessLevel, ASolutionWinsItsLevelAtEveryWindowShapeAndTheResultLineTellsTheLevel) {
+    testing::TempDataDir dir;
+    for (const char* window : {"540x960", "600x800", "432x960"}) {
+        GameRun run = RunIn({"--solution", AssetPath("Solutions/Level1.json"), "--window", window}, dir);
+        ASSERT_TRUE(testing::Succeeded(run)) << window;
+        const nlohmann::json& result = run.result;
+        EXPECT_EQ(result["scene"], "Level1") << window;
+        EXPECT_EQ(result["dialogs"], nlohmann::json::array()) << window;
+        ASSERT_TRUE(result.contains("level")) << run.output;
+        const nlohmann::json& level = result["level"];
+        EXPECT_EQ(level["id"], 1) << window;
+        EXPECT_EQ(level["order"], 1) << window;
+        EXPECT_EQ(level["outcome"], "win") << window;
+        EXPECT_EQ(level["stars"], 3) << window;
+        EXPECT_GT(level["ink"].get<int>(), 0) << window;
+    }
+}
+
+TEST(HeadlessLevel, ALevelWithoutInputIsUndecidedAndOtherScenesTellNoLevel) {
+    testing::TempDataDir dir;
+    GameRun levelRun = RunIn({"--scene", "Level1", "--frames", "30"}, dir);
+    ASSERT_TRUE(testing::Succeeded(levelRun));
+    const nlohmann::json& level = levelRun.result;
+    ASSERT_TRUE(level.contains("level")) << level.dump();
+    EXPECT_TRUE(level["level"]["outcome"].is_null());
+    EXPECT_EQ(level["level"]["ink"], 0);
+    GameRun listRun = RunIn({"--scene", "LevelList", "--frames", "3"}, dir);
+    ASSERT_TRUE(testing::Succeeded(listRun));
+    const nlohmann::json& list = listRun.result;
+    EXPECT_EQ(list["scene"], "LevelList");
+    EXPECT_FALSE(list.contains("level"));
+}
+
+TEST(HeadlessLevel, WrongLevelsAndSolutionsStopTheRunWithTheReason) {
+    testing::TempDataDir dir;
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--scene", "Level999", "--frames", "3"}, "unknown scene 'Level999'"},
+        {{"--scene", "Level2", "--solution", AssetPath("Solutions/Level1.json")},
+         "the solution is for level 1, not for the scene 'Level2'"},
+        {{"--solution", "/nonexistent/solution.json"}, "cannot read solution file"},
+    };
+    for (const Case& c : cases) {
+        GameRun run = RunIn(c.arguments, dir);
+        EXPECT_EQ(run.exitCode, 1) << c.reason;
+        EXPECT_NE(run.errors.find(c.reason), std::string::npos) << c.reason << ": " << run.errors;
+    }
+}
+
+}  // namespace
+}  // namespace tamblin::levelscene_test

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/core/Reg.h"
+#include "game/dialogs/DialogComponents.h"
+#include "game/gameplay/Ball.h"
+#include "game/gameplay/GameplayComponents.h"
+#include "game/levels/LevelSceneSource.h"
+#include "game/levels/Solution.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/ProcessState.h"
+#include "support/TempDataDir.h"
+
+namespace tamblin::levelscene_test {
+namespace {
+
+// The ids of the level files under assets/Levels.
+std::vector<int> ShippedLevelIds() {
+    std::vector<int> ids;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Levels")) {
+        if (entry.path().extension() != ".json") continue;
+        if (auto id = LevelSceneSource::LevelIdOf(entry.path().stem().string())) ids.push_back(*id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+class ShippedLevels : public ::testing::Test {
+protected:
+    ShippedLevels() {
+        ProcessState::ResetForTests();
+        engine::RegisterEngineComponents();
+        ShellComponents::Register();
+        DialogComponents::Register();
+        RegisterGameplayComponents();
+    }
+    ~ShippedLevels() override { ProcessState::ResetForTests(); }
+
+    testing::TempDataDir dataDir;
+};
+
+TEST_F(ShippedLevels, EveryLevelBuildsCleanlyWithABallAGoalAndTheTemplatesPieces) {
+    const std::vector<int> ids = ShippedLevelIds();
+    ASSERT_FALSE(ids.empty());
+    for (int id : ids) {
+        SCOPED_TRACE("Level" + std::to_string(id));
+        engine::World world;
+        engine::LogCapture log;
+        ASSERT_TRUE(world.scenes().LoadScene("Level" + std::to_string(id)));
+        world.RunFrames(2);
+        EXPECT_FALSE(log.Contains("loaded with errors"));
+        EXPECT_FALSE(log.Contains("not found"));
+        EXPECT_EQ(world.FindGameObjectsWithTag("Player").size(), 1u);
+        ASSERT_NE(world.FindWithTag("Player"), nullptr);
+        EXPECT_NE(world.FindWithTag("Player")->GetComponent<Ball>(), nullptr);
+        EXPECT_FALSE(world.FindGameObjectsWithTag("Finish").empty());
+        EXPECT_NE(world.FindWithTag("MainCamera"), nullptr);
+        engine::GameObject* danger = world.Find("Danger");
+        ASSERT_NE(danger, nullptr);
+        ASSERT_NE(danger->FindChild("Bottom"), nullptr);
+    }
+}
+
+TEST_F(ShippedLevels, EveryLevelHasASolutionAndEverySolutionALevel) {
+    const std::vector<int> ids = ShippedLevelIds();
+    std::vector<int> solved;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Solutions")) {
+        std::string error;
+        auto solution = Solution::Load(entry.path(), error);
+        ASSERT_TRUE(solution) << error;
+        EXPECT_EQ(entry.path().filename().string(), "Level" + std::to_string(solution->level) + ".json");
+        solved.push_back(solution->level);
+    }
+    std::sort(solved.begin(), solved.end());
+    EXPECT_EQ(solved, ids);
+}
+
+}  // namespace
+}  // namespace tamblin::levelscene_test
