@@ -74,7 +74,9 @@ public:
     // Every live game object in creation order (children included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> RootObjects() const;
-    GameObject* Find(const std::string& name) const;           // active objects only
+    // Active objects only. A name with '/' is a path up through the parents ("Danger/Bottom": an
+    // object "Bottom" whose parent is "Danger"); a leading '/' ties the path to a root object.
+    GameObject* Find(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;     // active objects only
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     template <class T>

@@ -1,7 +1,6 @@
 #include "game/gameplay/PhysicsLinePainter.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -16,6 +15,7 @@
 #include "game/core/Reg.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/Line.h"
+#include "game/gameplay/mechanisms/GravityZone.h"
 
 namespace tamblin {
 
@@ -234,9 +234,8 @@ void PhysicsLinePainter::EndPainting() {
 }
 
 void PhysicsLinePainter::OnGravityChangeHandler(AppEvent<float>& evt) {
-    float sign = evt.Data < 0.0f ? -1.0f : 1.0f;
     for (auto& body : rigid2Lines) {
-        if (body) body->SetGravityScale(std::abs(body->gravityScale()) * sign);
+        if (body) body->SetGravityScale(GravityZone::Follow(body->gravityScale(), evt.Data));
     }
 }
 
