@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/core/CPlayerPrefs.h"
+#include "game/gameplay/PhysicsLinePainter.h"
 #include "game/core/PrefKeys.h"
 #include "game/levels/GameRecord.h"
 
@@ -15,6 +18,17 @@ using AttemptTest = LevelPlayFixture;
 constexpr int kOrdinaryLevel = 2;
 
 void RestartButton() { Reg::EventDispatcher.DispatchEvent(AppEventType::Restart); }
+
+TEST_F(AttemptTest, TheLevelIsFittedToTheWindowAndTheBandsKeepLinesOffTheButtons) {
+    engine::Screen::SetSize(600, 800);
+    Play(kOrdinaryLevel);
+    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 7.2f);
+    EXPECT_FLOAT_EQ(world->Find("Danger/Bottom")->transform().position().y, -7.8f);
+    const PhysicsLinePainter* painter = PhysicsLinePainter::Instance();
+    EXPECT_GT(painter->NavBarHeight, 0.0f);
+    EXPECT_GT(painter->BottomHeight, 0.0f);
+    EXPECT_LT(painter->NavBarHeight + painter->BottomHeight, 800.0f * 0.4f);
+}
 
 TEST_F(AttemptTest, TheFourthConsecutiveAttemptStartsWithTheHintNudge) {
     Play(kOrdinaryLevel);

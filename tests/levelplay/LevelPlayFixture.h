@@ -17,6 +17,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/PrefKeys.h"
@@ -91,6 +92,7 @@ protected:
     void SetUp() override {
         const std::filesystem::path shipped = engine::Resources::Root();
         SceneFlowFixture::SetUp();
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
         device = std::make_shared<LevelPlatform>();
         shell = device;
         platform = device;
@@ -109,6 +111,7 @@ protected:
 
     void TearDown() override {
         LevelInkData::Instance().Clear();
+        engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
         SceneFlowFixture::TearDown();
     }
 

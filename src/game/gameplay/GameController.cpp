@@ -36,6 +36,7 @@
 #include "game/gameplay/LevelInkData.h"
 #include "game/gameplay/LevelUI.h"
 #include "game/gameplay/PhysicsLinePainter.h"
+#include "game/gameplay/mechanisms/ResizeCamera.h"
 #include "game/levels/GameRecord.h"
 #include "game/shell/IPlatformAPI.h"
 #include "game/shell/ImageUtil.h"
@@ -121,6 +122,7 @@ void GameController::FitCamera() {
         engine::Log::Error("Level scene '{0}' has no main camera", gameObject().world().scenes().activeSceneName());
         return;
     }
+    if (!camera->GetComponent<ResizeCamera>()) camera->gameObject().AddComponent<ResizeCamera>();
 }
 
 void GameController::Start() {
