@@ -14,6 +14,6 @@ SOLUTIONS = {
     6: {"stars": 3, "frames": 600, "strokes": [(20, [(-4.0, 3.4), (-3.9, 2.5), (-2.5, 2.5), (-2.4, 3.4)])]},
     # Two strokes: a ramp down to the middle pillar, then another down to the goal's.
     7: {"stars": 3, "frames": 600, "strokes": [(20, [(-3.2, 2.35), (-0.45, 1.05)]), (60, [(0.4, 1.1), (3.4, -0.15)])]},
-    # A ramp up from the floor to the higher shelf: the ball climbs it on the speed of its run.
-    9: {"stars": 3, "frames": 600, "strokes": [(20, [(1.0, 0.6), (3.8, 1.45)])]},
+    # A wall on the red block stops the flying ball; a bridge takes it back over the gap to the goal.
+    9: {"stars": 3, "frames": 600, "strokes": [(20, [(3.5, -1.4), (3.9, 1.8)]), (60, [(1.5, -1.95), (-1.5, -2.5)])]},
 }
