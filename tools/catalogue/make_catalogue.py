@@ -26,8 +26,12 @@ AUTHORED_STAR_SCALES = {
     2: [80, 100, 190],
     3: [40, 50, 90],
     4: [60, 75, 140],
+    5: [30, 40, 75],
     6: [40, 55, 100],
     7: [80, 100, 190],
+    8: [18, 24, 45],
+    9: [80, 100, 190],
+    10: [80, 100, 190],
 }
 # Last level order of each difficulty, in play order.
 DIFFICULTY_ENDS = [(50, "easy"), (110, "normal"), (170, "hard")]

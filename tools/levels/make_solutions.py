@@ -93,6 +93,47 @@ def play(game, level_id, shift, window, frames=None, screenshot=None, tap=None):
         return result.get("level", result)
 
 
+def boxes(level_id, assets):
+    """The fixed boxes of a level (walls, dangers), each as (name, centre, half size, angle in radians)."""
+    level = json.loads((assets / "Levels" / f"Level{level_id}.json").read_text(encoding="utf-8"))
+    found = []
+    for obj in level["objects"]:
+        piece = obj.get("prefab", "")
+        with_ = obj.get("with", {})
+        if piece in ("Pieces/Wall", "Pieces/Danger") and "size" in with_:
+            (x, y), (w, h) = with_["at"], with_["size"]
+            found.append((piece.split("/")[1], (x, y), (w / 2, h / 2), math.radians(with_.get("angle", 0))))
+    return found
+
+
+def clearance(point, box):
+    """How far `point` is from the box; negative inside."""
+    _, (cx, cy), (hw, hh), angle = box
+    dx, dy = point[0] - cx, point[1] - cy
+    lx = dx * math.cos(angle) + dy * math.sin(angle)
+    ly = -dx * math.sin(angle) + dy * math.cos(angle)
+    ox, oy = abs(lx) - hw, abs(ly) - hh
+    if ox < 0 and oy < 0:
+        return max(ox, oy)
+    return math.hypot(max(ox, 0), max(oy, 0))
+
+
+def tight_spots(level_id, assets, margin=0.11):
+    """Where a stroke passes closer than `margin` to a wall or danger: a shifted stroke may be blocked."""
+    spots = []
+    for index, (_, waypoints) in enumerate(SOLUTIONS[level_id]["strokes"]):
+        for point in trace(waypoints, 0.02):
+            for box in boxes(level_id, assets):
+                gap = clearance(point, box)
+                if gap < margin:
+                    spots.append(f"stroke {index + 1} passes {gap:.2f} from the {box[0]} at {box[1]} near {point}")
+                    break
+            else:
+                continue
+            break
+    return spots
+
+
 def try_level(args):
     shifts = [(0, 0, 0)] + (SHIFTS if args.shift else [])
     with ThreadPoolExecutor(max_workers=4) as pool:
@@ -102,6 +143,8 @@ def try_level(args):
             shifts))
     drawn = sum(math.dist(a, b) for _, waypoints in SOLUTIONS[args.id]["strokes"] for a, b in zip(waypoints, waypoints[1:]))
     print(f"level {args.id}: the strokes are {drawn * 10:.1f} ink long; less charged means a blocked path")
+    for spot in tight_spots(args.id, args.assets):
+        print("  tight: " + spot)
     failed = 0
     for shift, result in zip(shifts, results):
         failed += result.get("outcome") != "win"
