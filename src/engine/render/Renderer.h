@@ -24,8 +24,8 @@ public:
     virtual void Draw(const Camera& camera, DrawList& list) const = 0;
 
 protected:
-    // A triangle command with this renderer's sorting, for subclasses to fill.
-    DrawCommand Triangles(Color color) const;
+    // A triangle command with this renderer's sorting, added to `list` for subclasses to fill.
+    DrawCommand& Triangles(DrawList& list, Color color) const;
 };
 
 }  // namespace engine
