@@ -51,11 +51,15 @@ void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color 
     order_.clear();
     for (const DrawList* list : lists) {
         for (const DrawCommand& c : list->commands()) {
-            if (c.color.a > 0.0f) order_.push_back(&c);
+            if (c.color.a > 0.0f) order_.push_back({&c, order_.size()});
         }
     }
-    std::stable_sort(order_.begin(), order_.end(), [](const DrawCommand* x, const DrawCommand* y) {
-        return x->sortingLayer != y->sortingLayer ? x->sortingLayer < y->sortingLayer : x->order < y->order;
+    // The place in the lists breaks ties, as a stable sort would, without its buffer.
+    std::sort(order_.begin(), order_.end(), [](const Sorted& x, const Sorted& y) {
+        const DrawCommand& a = *x.command;
+        const DrawCommand& b = *y.command;
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        return a.order != b.order ? a.order < b.order : x.place < y.place;
     });
     if (target_) {
         PaintIntoMemory(background);
@@ -70,12 +74,12 @@ void DrawListPainter::PaintIntoMemory(Color background) {
     height_ = std::min(height_, target_->h);
     blender_.Target(static_cast<uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4);
     // A screen that the first shape covers whole needs no clearing.
-    if (order_.empty() || !CoversScreen(*order_.front())) {
+    if (order_.empty() || !CoversScreen(*order_.front().command)) {
         SDL_Color bg = ToSdl(background);
         blender_.Clear({bg.r, bg.g, bg.b, 255});
     }
-    for (const DrawCommand* command : order_) {
-        const DrawCommand& c = *command;
+    for (const Sorted& sorted : order_) {
+        const DrawCommand& c = *sorted.command;
         if (!SameClip(c.clip, clip_)) SetClip(c.clip);
         switch (c.kind) {
             case DrawCommand::Kind::Triangles:
@@ -106,8 +110,8 @@ void DrawListPainter::PaintWithRenderer(Color background) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand* command : order_) {
-        const DrawCommand& c = *command;
+    for (const Sorted& sorted : order_) {
+        const DrawCommand& c = *sorted.command;
         if (!SameClip(c.clip, clip_)) SetClip(c.clip);
         switch (c.kind) {
             case DrawCommand::Kind::Triangles:
@@ -340,7 +344,7 @@ DrawListPainter::CachedTexture* DrawListPainter::TextLine(const std::string& lin
 
 void DrawListPainter::DrawText(const DrawCommand& c) {
     if (c.text.empty()) return;
-    auto lines = TextMetrics::Layout(c.text, c.fontSize, c.bold, c.rect.width);
+    const auto& lines = TextMetrics::Layout(c.text, c.fontSize, c.bold, c.rect.width);
     float lineHeight = TextMetrics::LineHeight(c.fontSize, c.bold);
     float total = lineHeight * static_cast<float>(lines.size());
     int column = static_cast<int>(c.align) % 3;  // left, centre, right

@@ -96,7 +96,11 @@ private:
     SpanFill spanFill_;
     std::vector<Span> spans_;
     std::vector<SDL_Rect> rects_;
-    std::vector<const DrawCommand*> order_;  // this frame's commands, sorted
+    struct Sorted {
+        const DrawCommand* command;
+        size_t place;  // in the lists, in the order given
+    };
+    std::vector<Sorted> order_;  // this frame's commands, sorted
     std::map<std::string, CachedTexture> textures_;
     std::map<TextKey, std::unique_ptr<TextEntry>> textLines_;
 };
