@@ -375,6 +375,20 @@ TEST_F(HeadlessScene, DirectFillPaintsWhatTheRendererPaints) {
     EXPECT_LE(worst, 3);  // the renderer rounds down where tinting and blending in memory round to the nearest
 }
 
+TEST(FontsTest, LayoutsAreKeptApartBySizeWeightAndWidth) {
+    const std::string text = "MM MM MM";
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 60).size(), 3u);
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 0).size(), 1u) << "the wrapped layout was given for no width";
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 1000).size(), 1u);
+    EXPECT_EQ(TextMetrics::Layout(text, 12, false, 60).size(), 2u) << "the larger size's layout was given";
+    float regular = TextMetrics::Measure(text, 24, false).x;
+    float bold = TextMetrics::Measure(text, 24, true).x;
+    EXPECT_GT(bold, regular);
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 60).size(), 3u);
+    Fonts::CloseAll();
+    EXPECT_EQ(TextMetrics::Measure(text, 24, false).x, regular) << "measured again with the fonts opened again";
+}
+
 TEST(FontsTest, PixelSizesStayInABoundedRange) {
     const std::pair<float, int> cases[] = {{24.4f, 24}, {0.2f, 1}, {-5.0f, 1}, {std::nanf(""), 1}, {1e9f, Fonts::kMaxPixelSize}};
     for (auto [size, pixels] : cases) EXPECT_EQ(Fonts::PixelSize(size), pixels) << size;
