@@ -13,9 +13,8 @@
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiComponents.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/gameplay/GameplayComponents.h"
@@ -56,8 +55,7 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
-    engine::RegisterRenderComponents();
-    engine::RegisterUiComponents();
+    engine::RegisterEngineComponents();
     ShellComponents::Register();
     DialogComponents::Register();
     RegisterGameplayComponents();
@@ -180,7 +178,10 @@ bool GameSession::FinishRecording() {
 
 AppEventListener<AppEvent<bool>> GameSession::GameOverListener() { return {this, &GameSession::OnGameOverHandler}; }
 
-void GameSession::OnGameOverHandler(AppEvent<bool>& evt) { gameOver_ = evt.Data; }
+void GameSession::OnGameOverHandler(AppEvent<bool>& evt) {
+    gameOver_ = evt.Data;
+    finishedLevel_ = LevelReport(*world_, gameOver_);
+}
 
 std::string GameSession::ResultLine() const {
     nlohmann::json result{
@@ -190,7 +191,9 @@ std::string GameSession::ResultLine() const {
         {"game_over", gameOver_ ? nlohmann::json(*gameOver_) : nlohmann::json(nullptr)},
         {"dialogs", OpenDialogTypes()},
     };
+    // A level left after its outcome (for the level list) is still told.
     nlohmann::json level = LevelReport(*world_, gameOver_);
+    if (level.is_null()) level = finishedLevel_;
     if (!level.is_null()) result["level"] = std::move(level);
     return result.dump();
 }

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/files/DataPaths.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Prefabs.h"
 #include "game/core/GameOptions.h"
@@ -148,7 +148,7 @@ TEST_F(SoundTest, ManagerStopsPausesResumesAndMutes) {
 }
 
 TEST_F(SoundTest, PrefabBindsTheManagerToItsSource) {
-    engine::RegisterRenderComponents();
+    engine::RegisterEngineComponents();
     AudioManager::RegisterType();
     engine::GameObject* go = engine::Prefabs::Instantiate("Prefabs/AudioManager");
     ASSERT_NE(go, nullptr);

@@ -13,11 +13,10 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiComponents.h"
 #include "game/core/GameOptions.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
@@ -73,8 +72,7 @@ protected:
         platform = device;
         Reg::PlatformAPI = device;
         engine::Screen::SetSize(540, 960);
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
+        engine::RegisterEngineComponents();
         ShellComponents::Register();
         DialogComponents::Register();
         GameOptions::Instance().SetIsSoundOn(true);

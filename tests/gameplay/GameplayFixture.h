@@ -14,7 +14,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/Screen.h"
 #include "game/core/Reg.h"
 #include "game/gameplay/Ball.h"
@@ -101,7 +101,7 @@ protected:
     GameplayTest() {
         ProcessState::ResetForTests();
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::RegisterRenderComponents();
+        engine::RegisterEngineComponents();
         RegisterGameplayComponents();
         log = std::make_unique<EventLog>();
         engine::GameObject* camera = world.CreateGameObject("Main Camera");

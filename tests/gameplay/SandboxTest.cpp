@@ -8,8 +8,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Display.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ShellComponents.h"
@@ -62,7 +62,7 @@ protected:
     SandboxPlay() {
         ProcessState::ResetForTests();
         engine::Screen::SetSize(engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight);
-        engine::RegisterRenderComponents();
+        engine::RegisterEngineComponents();
         RegisterGameplayComponents();
         ShellComponents::Register();
         log = std::make_unique<EventLog>();

@@ -7,10 +7,9 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiComponents.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/gameplay/Ball.h"
@@ -39,8 +38,7 @@ class ShippedLevels : public ::testing::Test {
 protected:
     ShippedLevels() {
         ProcessState::ResetForTests();
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
+        engine::RegisterEngineComponents();
         ShellComponents::Register();
         DialogComponents::Register();
         RegisterGameplayComponents();

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
@@ -83,7 +83,7 @@ public:
 class SolutionPlayback : public AssetFixture {
 protected:
     SolutionPlayback() {
-        engine::RegisterRenderComponents();
+        engine::RegisterEngineComponents();
         engine::ComponentRegistry::Register<TouchLog>("TouchLog");
         TouchLog::entries.clear();
         Write("Scenes/Waiting.json", R"({"objects": []})");

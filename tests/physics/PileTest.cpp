@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/GameRun.h"
 
@@ -31,6 +32,7 @@ TEST(PhysicsPile, HeadlessRunsRepeatBitForBit) {
 }
 
 TEST(PhysicsPile, SettlesInsideItsWalls) {
+    engine::RegisterEngineComponents();
     engine::World world;
     ASSERT_TRUE(world.scenes().LoadScene("PhysicsPile"));
     ASSERT_EQ(world.physics().bodyCount(), 50u);

@@ -13,12 +13,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleBurst.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/UiComponents.h"
 #include "support/GameRun.h"
 
 using namespace engine;
@@ -38,8 +37,7 @@ std::filesystem::path TempFile(const std::string& name) {
 }  // namespace
 
 TEST(GalleryTest, SceneLoadsCleanlyWithEveryKindOfDrawing) {
-    RegisterRenderComponents();
-    RegisterUiComponents();
+    RegisterEngineComponents();
     for (const char* type : {"Camera", "SpriteRenderer", "LineRenderer", "TextRenderer", "ParticleBurst", "Animator", "AudioSource"}) {
         EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
     }

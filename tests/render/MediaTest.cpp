@@ -5,7 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/media/ImageCodec.h"
-#include "engine/media/ScreenCapture.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/media/Textures.h"
 #include "engine/render/FrameDrawList.h"
 

@@ -5,7 +5,7 @@
 
 #include "RenderFixture.h"
 #include "engine/log/Log.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -27,7 +27,7 @@ TEST(SortingLayersTest, EngineLayersAreNamedAndTheGameCanAddItsOwn) {
 }
 
 TEST(SortingLayersTest, RenderersTakeLayersByNameInCodeAndInScenes) {
-    RegisterRenderComponents();
+    RegisterEngineComponents();
     TempAssets assets;
     std::filesystem::create_directories(assets.root() / "Scenes");
     std::ofstream(assets.root() / "Scenes" / "Layers.json") << R"({"objects": [
@@ -51,7 +51,7 @@ TEST(SortingLayersTest, RenderersTakeLayersByNameInCodeAndInScenes) {
 }
 
 TEST(TextFieldsTest, TextAlignmentIsANameOrANumberInRange) {
-    RegisterRenderComponents();
+    RegisterEngineComponents();
     TempAssets assets;
     std::filesystem::create_directories(assets.root() / "Scenes");
     std::ofstream(assets.root() / "Scenes" / "Texts.json") << R"({"objects": [

@@ -16,8 +16,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/shell/Application.h"
 #include "game/shell/DontDestroyLoader.h"
@@ -66,8 +65,7 @@ protected:
                                   std::filesystem::copy_options::recursive);
         }
         engine::Resources::SetRoot(assets);
-        engine::RegisterRenderComponents();
-        engine::RegisterUiComponents();
+        engine::RegisterEngineComponents();
         ShellComponents::Register();
         engine::ComponentRegistry::Register<ProbeController>("ProbeController");
         ProbeController::disposed = 0;

@@ -4,14 +4,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/scene/EngineComponents.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiComponents.h"
 
 using namespace engine;
 
@@ -21,8 +20,7 @@ class GalleryWidgetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetSize(540, 960);
-        RegisterRenderComponents();
-        RegisterUiComponents();
+        RegisterEngineComponents();
         ASSERT_TRUE(world.scenes().LoadScene("Gallery"));
         world.RunFrames(1);
     }

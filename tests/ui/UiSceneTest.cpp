@@ -12,7 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/scene/EngineComponents.h"
 
 TEST(UiSceneTest, WidgetsAndTheirFieldsLoadFromAScene) {
     auto root = std::filesystem::temp_directory_path() / ("tamblin-ui-" + std::to_string(::getpid()));
@@ -37,7 +37,7 @@ TEST(UiSceneTest, WidgetsAndTheirFieldsLoadFromAScene) {
                 {"type": "Button", "interactable": false, "colors": {"pressedColor": "#808080", "fadeDuration": 0}}]}]}
     ]})";
     engine::Resources::SetRoot(root);
-    engine::RegisterUiComponents();
+    engine::RegisterEngineComponents();
     {
         engine::World world;
         ASSERT_TRUE(world.scenes().LoadScene("Widgets"));

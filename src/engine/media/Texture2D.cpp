@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/media/ImageCodec.h"
-#include "engine/media/ScreenCapture.h"
+#include "engine/platform/ScreenCapture.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Puts the physics components in the component registry under their type names, so that scenes
-// and prefabs can author them. The registry does it on first use.
+// and prefabs can author them. RegisterEngineComponents calls it.
 
 namespace engine {
 

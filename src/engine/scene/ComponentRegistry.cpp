@@ -1,22 +1,8 @@
 #include "engine/scene/ComponentRegistry.h"
 
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 
 namespace engine {
-
-namespace {
-// The engine's own components, registered once before the first look-up.
-void EnsureBuiltins() {
-    static const bool done = [] {
-        RegisterPhysicsComponents();
-        RegisterRenderComponents();
-        return true;
-    }();
-    (void)done;
-}
-}  // namespace
 
 std::map<std::string, ComponentRegistry::Type>& ComponentRegistry::Types() {
     static std::map<std::string, Type> types;
@@ -28,12 +14,10 @@ void ComponentRegistry::Add(const std::string& typeName, Factory create, Binder 
 }
 
 bool ComponentRegistry::Has(const std::string& typeName) {
-    EnsureBuiltins();
     return Types().count(typeName) > 0;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName) {
-    EnsureBuiltins();
     auto it = Types().find(typeName);
     if (it == Types().end()) return nullptr;
     return it->second.create();
@@ -41,7 +25,6 @@ std::unique_ptr<Component> ComponentRegistry::Create(const std::string& typeName
 
 bool ComponentRegistry::Bind(const std::string& typeName, Component& component, const nlohmann::json& fields,
                              const RefResolver& refs) {
-    EnsureBuiltins();
     auto it = Types().find(typeName);
     if (it == Types().end()) return false;
     return it->second.bind(component, fields, refs);

@@ -1,5 +1,7 @@
 #include "game/shell/ShellComponents.h"
 
+#include <functional>
+
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Button.h"
@@ -25,14 +27,16 @@ namespace {
 // Above the screens' own layers.
 constexpr int TransitionSortingLayer = 100;
 
+// A plain screen's fields, and those of its own that `more` adds.
 template <class T>
-void RegisterScreen(const char* name) {
-    engine::ComponentRegistry::Register<T>(name, [](engine::FieldBinder<T>& b) {
+void RegisterScreen(const char* name, std::function<void(engine::FieldBinder<T>&)> more = {}) {
+    engine::ComponentRegistry::Register<T>(name, [more](engine::FieldBinder<T>& b) {
         using P = PlainScreenController;
         b.Field("title", static_cast<std::string T::*>(&P::title))
             .Field("backButton", static_cast<engine::Ref<engine::Button> T::*>(&P::backButton))
             .Field("forwardButton", static_cast<engine::Ref<engine::Button> T::*>(&P::forwardButton))
             .Field("forwardText", static_cast<engine::Ref<engine::Text> T::*>(&P::forwardText));
+        if (more) more(b);
     });
 }
 
@@ -55,7 +59,9 @@ void ShellComponents::Register() {
     RegisterScreen<HomeController>("HomeController");
     RegisterScreen<DifficulityController>("DifficulityController");
     RegisterScreen<ChapterListController>("ChapterListController");
-    RegisterScreen<LevelListController>("LevelListController");
+    RegisterScreen<LevelListController>("LevelListController", [](FieldBinder<LevelListController>& b) {
+        b.Field("levelButton", &LevelListController::levelButton);
+    });
     ComponentRegistry::Register<StarCounter>(
         "StarCounter", [](FieldBinder<StarCounter>& b) { b.Field("countText", &StarCounter::countText); });
 }

@@ -1,4 +1,4 @@
-#include "engine/media/ScreenCapture.h"
+#include "engine/platform/ScreenCapture.h"
 
 #include "engine/log/Log.h"
 #include "engine/platform/Display.h"

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameRun.h"
+
+namespace tamblin::levelscene_test {
+namespace {
+
+using testing::GameRun;
+
+std::string AssetPath(const std::string& relative) { return testing::SourcePath("assets/" + relative).string(); }
+
+// The verifier over `solutions`, playing them in the game binary of the tests.
+GameRun Verify(const std::vector<std::string>& solutions) {
+    return testing::RunGame(solutions, {TAMBLIN_VERIFY, "--jobs", "2", "--game"});
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(Verifier, ASolutionThatMissesFailsTheRunAndEveryLevelGetsItsLine) {
+    GameRun run = Verify({AssetPath("Solutions/Level1.json"), std::string(TAMBLIN_TEST_DATA) + "/levelscene/Level1Miss.json",
+                          "/nonexistent/Level3.json"});
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("verifying: 3/3"), std::string::npos) << run.errors;
+    const std::vector<std::string> lines = Lines(run.output);
+    ASSERT_EQ(lines.size(), 4u) << run.output << run.errors;
+    EXPECT_EQ(lines[0], "level   1  won      ink   35  stars 3/3  frames 480");
+    EXPECT_EQ(lines[1].rfind("level   1  NOT WON  ink    4  stars ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], "/nonexistent/Level3.json  ERROR  cannot read solution file '/nonexistent/Level3.json': No such file or directory");
+    EXPECT_EQ(lines[3], "3 levels: 1 won with their stars, 2 failed");
+}
+
+TEST(Verifier, AllSolutionsWinningPassesTheRun) {
+    GameRun run = Verify({AssetPath("Solutions/Level1.json")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(Lines(run.output).back(), "1 level: 1 won with their stars, 0 failed");
+}
+
+}  // namespace
+}  // namespace tamblin::levelscene_test
