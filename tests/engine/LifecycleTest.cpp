@@ -129,6 +129,26 @@ TEST_F(LifecycleTest, TagsLayersAndLookups) {
     EXPECT_TRUE(a->CompareTag("Finish"));
 }
 
+TEST_F(LifecycleTest, FindFollowsAPathUpThroughTheParents) {
+    GameObject* level = world.CreateGameObject("Level");
+    GameObject* nested = world.CreateGameObject("Danger", level);
+    GameObject* nestedBottom = world.CreateGameObject("Bottom", nested);
+    GameObject* rootBottom = world.CreateGameObject("Bottom");
+    GameObject* danger = world.CreateGameObject("Danger");
+    GameObject* bottom = world.CreateGameObject("Bottom", danger);
+    struct Case {
+        const char* path;
+        GameObject* found;
+    };
+    for (const Case& c : {Case{"Danger/Bottom", nestedBottom}, Case{"/Danger/Bottom", bottom},
+                          Case{"Level/Danger/Bottom", nestedBottom}, Case{"/Bottom", rootBottom},
+                          Case{"Goal/Bottom", nullptr}, Case{"Danger/", nullptr}}) {
+        EXPECT_EQ(world.Find(c.path), c.found) << c.path;
+    }
+    nested->SetActive(false);
+    EXPECT_EQ(world.Find("Danger/Bottom"), bottom) << "inactive objects are not found";
+}
+
 TEST_F(LifecycleTest, ChildTransformFollowsItsParent) {
     GameObject* parent = world.CreateGameObject("parent");
     parent->transform().SetLocalPosition({2, 3, 0});

@@ -291,9 +291,35 @@ std::vector<GameObject*> World::RootObjects() const {
     return roots;
 }
 
+namespace {
+// Whether `object` ends the path `segments` (names from the top down).
+bool EndsPath(const GameObject& object, const std::vector<std::string>& segments, bool fromRoot) {
+    const GameObject* o = &object;
+    for (auto it = segments.rbegin(); it != segments.rend(); ++it) {
+        if (!o || o->name != *it) return false;
+        o = o->parent();
+    }
+    return !fromRoot || o == nullptr;
+}
+
+std::vector<std::string> PathSegments(const std::string& path, size_t from) {
+    std::vector<std::string> segments;
+    for (;;) {
+        size_t slash = path.find('/', from);
+        segments.push_back(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos) return segments;
+        from = slash + 1;
+    }
+}
+}  // namespace
+
 GameObject* World::Find(const std::string& name) const {
+    bool isPath = name.find('/') != std::string::npos;
+    bool fromRoot = isPath && name.front() == '/';
+    std::vector<std::string> segments = isPath ? PathSegments(name, fromRoot ? 1 : 0) : std::vector<std::string>{};
     for (const auto& o : objects_) {
-        if (!o->destroying_ && o->activeInHierarchy() && o->name == name) return o.get();
+        if (o->destroying_ || !o->activeInHierarchy()) continue;
+        if (isPath ? EndsPath(*o, segments, fromRoot) : o->name == name) return o.get();
     }
     return nullptr;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The world: every game object, the clock, routines, physics, input and scene loading, and the
-// frame loop that drives them. One world is current at a time; code without a world at hand
-// reaches it through World::Current().
+// frame loop that drives them. One world is current at a time: the one running a frame, else the
+// most recently created one that still exists; only World itself changes which. Code with a world
+// at hand (a component's gameObject().world()) uses it; the static shorthands (Time, Input,
+// Physics2D, Destroy) reach the current one through World::Current().
 
 #include <array>
 #include <functional>
@@ -74,7 +76,9 @@ public:
     // Every live game object in creation order (children included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> RootObjects() const;
-    GameObject* Find(const std::string& name) const;           // active objects only
+    // Active objects only. A name with '/' is a path up through the parents ("Danger/Bottom": an
+    // object "Bottom" whose parent is "Danger"); a leading '/' ties the path to a root object.
+    GameObject* Find(const std::string& name) const;
     GameObject* FindWithTag(const std::string& tag) const;     // active objects only
     std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     template <class T>

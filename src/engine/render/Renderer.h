@@ -23,6 +23,11 @@ public:
 
     virtual void Draw(const Camera& camera, DrawList& list) const = 0;
 
+    // Whether it draws something inside the screen as seen by any enabled camera of its world,
+    // right now. Inactive or disabled renderers are not visible.
+    bool isVisible() const;
+    bool IsVisibleFrom(const Camera& camera) const;
+
 protected:
     // A triangle command with this renderer's sorting, for subclasses to fill.
     DrawCommand Triangles(Color color) const;

@@ -24,6 +24,7 @@
 #include "game/gameplay/StarArea.h"
 #include "game/gameplay/StarProgressBar.h"
 #include "game/gameplay/Targeter.h"
+#include "game/gameplay/mechanisms/MechanismComponents.h"
 #include "game/levels/LevelSceneSource.h"
 
 namespace tamblin {
@@ -97,6 +98,7 @@ void RegisterGameplayComponents() {
             .Field("bottomHeight", &SandboxController::bottomHeight)
             .Field("statusText", &SandboxController::statusText);
     });
+    RegisterMechanismComponents();
 }
 
 }  // namespace tamblin
