@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/media/Textures.h"
 #include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
@@ -39,10 +41,12 @@ TEST(HeadlessLevel, ASolutionWinsItsLevelAtEveryWindowShapeAndTheResultLineTells
 
 TEST(HeadlessLevel, ALevelWithoutInputIsUndecidedAndOtherScenesTellNoLevel) {
     testing::TempDataDir dir;
-    GameRun levelRun = RunIn({"--scene", "Level1", "--frames", "30"}, dir);
+    GameRun levelRun = RunIn({"--scene", "Level2", "--frames", "30"}, dir);
     ASSERT_TRUE(testing::Succeeded(levelRun));
     const nlohmann::json& level = levelRun.result;
     ASSERT_TRUE(level.contains("level")) << level.dump();
+    EXPECT_EQ(level["level"]["id"], 2);
+    EXPECT_EQ(level["level"]["order"], 2);  // the progress record plays it as its own level order
     EXPECT_TRUE(level["level"]["outcome"].is_null());
     EXPECT_EQ(level["level"]["ink"], 0);
     GameRun listRun = RunIn({"--scene", "LevelList", "--frames", "3"}, dir);
@@ -69,6 +73,23 @@ TEST(HeadlessLevel, WrongLevelsAndSolutionsStopTheRunWithTheReason) {
         EXPECT_EQ(run.exitCode, 1) << c.reason;
         EXPECT_NE(run.errors.find(c.reason), std::string::npos) << c.reason << ": " << run.errors;
     }
+}
+
+TEST(WindowedLevel, ALevelOpensInAWindowWithTheProcessSetUp) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run here";
+    testing::TempDataDir dir;
+    const std::string shot = (dir.path() / "level.png").string();
+    GameRun run = testing::RunGame({"--scene", "Level1", "--frames", "5", "--window", "270x480", "--screenshot", shot, "--data-dir",
+                                    dir.path().string()},
+                                   {"env", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy", "xvfb-run", "-a"});
+    ASSERT_TRUE(testing::Succeeded(run));
+    EXPECT_EQ(run.errors.find("no display"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("[error]"), std::string::npos) << run.errors;
+    auto image = engine::Textures::LoadFile(shot);
+    ASSERT_NE(image, nullptr);
+    // 25 pixels a unit, rows from the bottom: the green goal at (4.3, 0.6).
+    const engine::Pixel goal = image->GetPixel(242, 255);
+    EXPECT_TRUE(goal.g > 140 && goal.r < 100 && goal.b < 100) << int(goal.r) << "," << int(goal.g) << "," << int(goal.b);
 }
 
 }  // namespace

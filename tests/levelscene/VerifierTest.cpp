@@ -34,7 +34,7 @@ TEST(Verifier, ASolutionThatMissesFailsTheRunAndEveryLevelGetsItsLine) {
     ASSERT_EQ(lines.size(), 4u) << run.output << run.errors;
     EXPECT_EQ(lines[0], "level   1  won      ink   35  stars 3/3  frames 480");
     EXPECT_EQ(lines[1].rfind("level   1  NOT WON  ink    4  stars ", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[2], "/nonexistent/Level3.json  ERROR  cannot read solution file '/nonexistent/Level3.json'");
+    EXPECT_EQ(lines[2], "/nonexistent/Level3.json  ERROR  cannot read solution file '/nonexistent/Level3.json': No such file or directory");
     EXPECT_EQ(lines[3], "3 levels: 1 won with their stars, 2 failed");
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
 #include "game/levels/GameRecord.h"
+#include "game/levels/LevelSceneSource.h"
 #include "game/shell/AndroidAPI.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/SplashController.h"
@@ -24,6 +25,16 @@ namespace {
 
 class StartUpTest : public SceneFlowFixture {
 protected:
+    void TearDown() override {
+        engine::SceneLoader::SetSource(nullptr);
+        SceneFlowFixture::TearDown();
+    }
+    // Empty level files for these ids, made into level scenes as the game makes them.
+    void WriteLevels(const std::vector<int>& ids) {
+        LevelSceneSource::Install();
+        std::filesystem::create_directories(assets / "Levels");
+        for (int id : ids) std::ofstream(assets / "Levels" / ("Level" + std::to_string(id) + ".json")) << R"({"objects": []})";
+    }
     // A device on which level orders 1..passed are won.
     void StartWithPassed(int passed) {
         nlohmann::json item{{"passedLevelOrders", nlohmann::json::array()}, {"availbleLevelOrders", {1}}};
@@ -38,6 +49,7 @@ protected:
 };
 
 TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
+    WriteLevels({5, 8, 12});
     struct Case {
         std::string from;
         int passed;
@@ -46,7 +58,7 @@ TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
         bool covered;
     };
     for (const Case& c : {Case{"", 0, false, "", false}, Case{"hint", 4, false, "Level5", false},
-                          Case{"hint", 4, true, "", false}, Case{"threestar", 4, false, "Level12", false},
+                          Case{"hint", 4, true, "", false}, Case{"threestar", 4, false, "Level12", false}, Case{"threestar", 9, false, "", false},
                           Case{"loginreward", 4, false, "Home", true}, Case{"challenge", 4, false, "Level5", false},
                           Case{"challenge", 30, false, "Challenge77", true}, Case{"playagain", 7, false, "Level8", false},
                           Case{"playagain", 7, true, "", false}}) {
@@ -56,7 +68,7 @@ TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
         ChallengeRecord::ParseConfig(nlohmann::json::parse(R"({"challenge_levels": [{"levels": [77]}]})"));
         StartWithPassed(c.passed);
         shell->launchedFrom = c.from;
-        shell->recommendLevel = 12;
+        shell->recommendLevel = c.passed == 9 ? 99 : 12;  // level 99 has no file: the home screen opens
         shell->tracked.clear();
         Reg::isFromHintNotify = Reg::isFromPlayAgainNotify = c.flagAlreadySet;
         ChallengeRecord::Reset(4);
@@ -103,6 +115,7 @@ TEST_F(StartUpTest, TheLoaderSetsUpTheProcessOnceAndTheGameReachesHome) {
 }
 
 TEST_F(StartUpTest, ALaunchFromTheDesktopHostsCommandLineIsRouted) {
+    WriteLevels({1});
     NewWorld(false);
     host::HostOptions options;
     options.launchedFrom = "challenge";

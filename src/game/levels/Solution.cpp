@@ -1,9 +1,9 @@
 #include "game/levels/Solution.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/files/FileContent.h"
 
 namespace tamblin {
 
@@ -62,14 +62,13 @@ std::optional<SolutionStroke> ReadStroke(const json& j, size_t index, std::strin
 }  // namespace
 
 std::optional<Solution> Solution::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read solution file '" + path.string() + "'";
+    std::error_code ec;
+    auto text = engine::FileContent::Read(path, ec);
+    if (!text) {
+        error = "cannot read solution file '" + path.string() + "': " + ec.message();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto solution = Parse(text.str(), error);
+    auto solution = Parse(*text, error);
     if (!solution) error = "solution file '" + path.string() + "': " + error;
     return solution;
 }

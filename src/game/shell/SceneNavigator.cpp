@@ -48,11 +48,17 @@ void SceneNavigator::GotoLevelList(int chapterOrdinal, TransitionType transition
     Load("LevelList", transitionType);
 }
 
+int SceneNavigator::PlayableLevel(int level) { return level <= 0 || level > GameRecord::MaxLevelCount() ? 1 : level; }
+
+std::string SceneNavigator::LevelSceneName(int level) {
+    return "Level" + std::to_string(GameRecord::GetRealLevelId(PlayableLevel(level)));
+}
+
 void SceneNavigator::GotoLevel(int level, TransitionType transitionType) {
-    if (level <= 0 || level > GameRecord::MaxLevelCount()) level = 1;
+    level = PlayableLevel(level);
     GameRecord::SetCurrentLevel(level);
     GameRecord::Save();
-    Load("Level" + std::to_string(GameRecord::GetRealLevelId(level)), transitionType);
+    Load(LevelSceneName(level), transitionType);
 }
 
 int SceneNavigator::ChallengeChapterOfRound(int round) {

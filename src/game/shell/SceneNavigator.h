@@ -3,6 +3,8 @@
 // the scene manager ("Home", "Difficulity", "ChapterList", "LevelList", "Level" + level id,
 // "Challenge" + level id). Nothing happens without a scene manager.
 
+#include <string>
+
 #include "game/levels/DifficulityType.h"
 #include "game/shell/TransitionType.h"
 
@@ -20,6 +22,8 @@ public:
     static void GotoLevelList(int chapterOrdinal, TransitionType transitionType);
     // `level` is a level order; one outside 1..level count plays level order 1.
     static void GotoLevel(int level, TransitionType transitionType);
+    // The scene GotoLevel loads for `level`.
+    static std::string LevelSceneName(int level);
     // Draws a level from the round's challenge chapter and plays it.
     static void GotoChallengeLevel(int round, TransitionType transitionType);
     static void RefreshChallengeLevel(int round, TransitionType transitionType);
@@ -28,6 +32,10 @@ public:
 
     // The challenge chapter of a round: 1 to 10 as they are, then cycling (11 is 1, 20 is 10).
     static int ChallengeChapterOfRound(int round);
+
+private:
+    // `level`, or 1 when it lies outside 1..level count.
+    static int PlayableLevel(int level);
 };
 
 }  // namespace tamblin

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/core/Reg.h"
 #include "game/economy/UserStrategy.h"
@@ -12,13 +13,29 @@
 
 namespace tamblin {
 
+namespace {
+
+// Opens level order `level`; false (logged) when that level has no scene, so that the home screen
+// opens rather than nothing.
+bool GotoLevel(int level) {
+    const std::string scene = SceneNavigator::LevelSceneName(level);
+    if (!engine::SceneLoader::SceneExists(scene)) {
+        engine::Log::Warning("The launch asks for level {0}, which has no scene '{1}'; opening the home screen", level, scene);
+        return false;
+    }
+    SceneNavigator::GotoLevel(level, TransitionType::None);
+    return true;
+}
+
+}  // namespace
+
 bool SplashController::RouteNotificationLaunch() {
     IPlatformAPI& platform = *Reg::PlatformAPI;
     const int nextLevel = GameRecord::GetMaxPassedLevelOrder() + 1;
     if (platform.IsFromHintVideoNotify() && !Reg::isFromHintNotify) {
-        SceneNavigator::GotoLevel(nextLevel, TransitionType::None);
+        return GotoLevel(nextLevel);
     } else if (platform.IsFromThreestarNotify() && !Reg::isFromGamePlayNotify) {
-        SceneNavigator::GotoLevel(platform.GetRecommendLevel(), TransitionType::None);
+        return GotoLevel(platform.GetRecommendLevel());
     } else if (platform.IsFromLoginRewardNotify() && !Reg::isFromLoginReward) {
         SceneNavigator::GoHome(TransitionType::Flash);
     } else if (platform.IsFromChallengeNotify() && !Reg::isFromChallengeNotify) {
@@ -26,10 +43,10 @@ bool SplashController::RouteNotificationLaunch() {
             ChallengeRecord::Reset(1);
             SceneNavigator::GotoChallengeLevel(1, TransitionType::Flash);
         } else {
-            SceneNavigator::GotoLevel(nextLevel, TransitionType::None);
+            return GotoLevel(nextLevel);
         }
     } else if (platform.IsFromPlayAgainNotify() && !Reg::isFromPlayAgainNotify) {
-        SceneNavigator::GotoLevel(nextLevel, TransitionType::None);
+        return GotoLevel(nextLevel);
     } else {
         return false;
     }

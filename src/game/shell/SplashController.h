@@ -1,6 +1,7 @@
 #pragma once
 // Picks the first screen once the start-up scene is up: the level or the challenge a notification
-// launch asks for, otherwise the home screen. Play uses one finger: multi-touch goes off here.
+// launch asks for (the home screen when that level has no scene), otherwise the home screen. Play
+// uses one finger: multi-touch goes off here.
 
 #include "engine/core/Component.h"
 
