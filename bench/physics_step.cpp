@@ -63,7 +63,8 @@ void BM_EngineStep(benchmark::State& state) {
 BENCHMARK(BM_EngineStep)->Unit(benchmark::kMicrosecond);
 
 void BM_Box2DStep(benchmark::State& state) {
-    b2World world(b2Vec2(engine::Physics2D::gravity.x, engine::Physics2D::gravity.y));
+    const engine::Vec2 gravity = engine::PhysicsSettings{}.gravity;
+    b2World world(b2Vec2(gravity.x, gravity.y));
     b2BodyDef floorDef;
     floorDef.position.Set(0.0f, -0.5f);
     b2PolygonShape floorShape;

@@ -215,6 +215,29 @@ TEST_F(LinePainterTest, ATriggerThatLetsLinesThroughHidesNoWall) {
     }
 }
 
+// A zone that lines may cross whose near face is on a wall's near face, or a hair in front of it:
+// the wall stops the line, whichever of the two was made first.
+TEST_F(LinePainterTest, AWallFlushWithACrossableZoneStopsTheLineInEitherCreationOrder) {
+    struct Case { float wallBehindZone; bool zoneFirst; };
+    for (const Case& c : {Case{0.0f, true}, Case{0.0f, false}, Case{5e-5f, true}, Case{5e-5f, false}}) {
+        const std::string label = std::to_string(c.wallBehindZone) + (c.zoneFirst ? " zone first" : " wall first");
+        auto zone = [&] { return Box({0.9f, 0.0f}, {1.0f, 2.0f}, "Untagged", true); };    // x 0.4 to 1.4
+        auto wall = [&] { return Box({0.5f + c.wallBehindZone, 0.0f}, {0.2f, 2.0f}); };  // x 0.4 on
+        engine::GameObject* first = c.zoneFirst ? zone() : wall();
+        engine::GameObject* second = c.zoneFirst ? wall() : zone();
+        log->Clear();
+        PressNow({-1.0f, 0.0f});
+        MoveNow({1.5f, 0.0f});
+        ASSERT_TRUE(painter->line) << label;
+        EXPECT_EQ(painter->line->points.size(), 1u) << label;
+        EXPECT_TRUE(painter->tempLine) << label << ": the way through the wall is only shown";
+        LiftNow();
+        world.Destroy(first);
+        world.Destroy(second);
+        Frames(90);
+    }
+}
+
 TEST_F(LinePainterTest, TheBudgetStopsTheLineAtTheSegmentThatReachesIt) {
     world.CreateGameObject("Ink")->AddComponent<InkCharger>();
     painter->Initialize(50);

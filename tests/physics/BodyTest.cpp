@@ -61,12 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                    }, {0, kFall}, 0.01f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PhysicsTest, GlobalGravityAppliesToEveryBody) {
-    Physics2D::gravity = {0, 0};
+TEST_F(PhysicsTest, GravityIsTheWorldsOwnAndAppliesToEveryBodyInIt) {
+    Physics2D::SetGravity({0, 0});
     GameObject* ball = Ball({0, 0});
+    {
+        World other;  // a world of its own keeps the usual pull
+        EXPECT_EQ(other.physics().settings().gravity, (Vec2{0.0f, -9.81f}));
+    }
     Steps(10);
     EXPECT_EQ(ball->transform().position().y, 0.0f);
-    Physics2D::gravity = {9.81f, 0};
+    world.physics().settings().gravity = {9.81f, 0};
     Steps(60);
     EXPECT_GT(ball->transform().position().x, 4.0f);
 }

@@ -12,6 +12,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/EngineComponents.h"
 
@@ -34,10 +35,7 @@ struct ContactLog : Component {
 class PhysicsTest : public ::testing::Test {
 protected:
     PhysicsTest() { RegisterEngineComponents(); }
-    void TearDown() override {
-        Physics2D::ResetLayerCollisions();
-        Physics2D::gravity = {0.0f, -9.81f};
-    }
+    void TearDown() override { Physics2D::ResetLayerCollisions(); }
 
     GameObject* Object(const std::string& name, Vec2 at, const std::string& tag = "Untagged") {
         GameObject* o = world.CreateGameObject(name);

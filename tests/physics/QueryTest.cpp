@@ -46,12 +46,43 @@ TEST_F(PhysicsTest, RaycastFromInsideAColliderHitsItAtTheStart) {
 
     // Without start-inside hits, a ray from inside a zone finds the wall beyond it.
     GameObject* wall = Box({4, 0}, {1, 4}, "Wall");
-    Physics2D::queriesStartInColliders = false;
+    world.physics().settings().queriesStartInColliders = false;
     hit = Physics2D::Raycast({0.5f, 0}, {1, 0}, 10);
-    Physics2D::queriesStartInColliders = true;
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit.collider, wall->GetComponent<BoxCollider2D>());
     EXPECT_NEAR(hit.distance, 3.0f, 0.02f);
+}
+
+TEST_F(PhysicsTest, RaycastAllMeetsEveryColliderOnceNearestFirst) {
+    GameObject* zone = Box({0, 0}, {2, 2}, "Zone");
+    zone->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    GameObject* flushBehind = Box({1.5f, 0}, {1, 1}, "FlushBehind");  // its face on the zone's far face
+    Box({3.5f, 0}, {1, 1}, "Second");
+    Box({3.5f, 0}, {1, 2}, "SameFace");  // the same near face as "Second", made after it
+    auto* capsule = Object("Capsule", {6, 0}, "Capsule")->AddComponent<CapsuleCollider2D>();  // three pieces
+    capsule->SetDirection(CapsuleDirection2D::Horizontal);
+    capsule->SetSize({2, 1});
+    Box({0, 5}, {1, 1}, "Aside");
+
+    std::vector<std::string> met;
+    std::vector<float> at;
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll({0.5f, 0}, {1, 0}, 20)) {
+        met.push_back(hit.collider->gameObject().tag);
+        at.push_back(hit.distance);
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"Zone", "FlushBehind", "Second", "SameFace", "Capsule"}));
+    ASSERT_EQ(at.size(), 5u);
+    EXPECT_EQ(at[0], 0.0f) << "the zone holds the start";
+    EXPECT_NEAR(at[1], 0.5f, 0.02f);
+    EXPECT_NEAR(at[2], 2.5f, 0.02f);
+    EXPECT_NEAR(at[3], 2.5f, 0.02f);
+    EXPECT_NEAR(at[4], 4.5f, 0.02f);
+
+    world.physics().settings().queriesStartInColliders = false;
+    std::vector<RaycastHit2D> fromInside = Physics2D::RaycastAll({0.5f, 0}, {1, 0}, 2);
+    ASSERT_EQ(fromInside.size(), 1u) << "the zone around the start is not met; the ray is too short for more";
+    EXPECT_EQ(fromInside[0].collider, flushBehind->GetComponent<BoxCollider2D>());
+    EXPECT_TRUE(Physics2D::RaycastAll({0.5f, 0}, {0, 0}, 10).empty()) << "no direction, no ray";
 }
 
 TEST_F(PhysicsTest, OverlapPointSeesTriggersAndSkipsSwitchedOffColliders) {

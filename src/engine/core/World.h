@@ -1,7 +1,9 @@
 #pragma once
 // The world: every game object, the clock, routines, physics, input and scene loading, and the
-// frame loop that drives them. One world is current at a time; code without a world at hand
-// reaches it through World::Current().
+// frame loop that drives them. One world is current at a time: the one running a frame, else the
+// most recently created one that still exists; only World itself changes which. Code with a world
+// at hand (a component's gameObject().world()) uses it; the static shorthands (Time, Input,
+// Physics2D, Destroy) reach the current one through World::Current().
 
 #include <array>
 #include <functional>

@@ -44,8 +44,22 @@ void Physics2D::ResetLayerCollisions() {
 
 uint64_t Physics2D::layerMatrixGeneration() { return g_generation; }
 
+Vec2 Physics2D::gravity() { return World::Current().physics().settings().gravity; }
+
+void Physics2D::SetGravity(Vec2 gravity) { World::Current().physics().settings().gravity = gravity; }
+
+bool Physics2D::queriesStartInColliders() { return World::Current().physics().settings().queriesStartInColliders; }
+
+void Physics2D::SetQueriesStartInColliders(bool startInColliders) {
+    World::Current().physics().settings().queriesStartInColliders = startInColliders;
+}
+
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {
     return World::Current().physics().Raycast(origin, direction, distance, layerMask);
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {
+    return World::Current().physics().RaycastAll(origin, direction, distance, layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, unsigned layerMask) {

@@ -1,7 +1,9 @@
 #pragma once
-// Settings and queries of the current world's 2D physics: gravity, the layer collision matrix,
-// ray casts and point overlaps. Queries see every collider that is switched on, triggers included,
-// with transforms moved by code already applied.
+// Shorthand for the current world's 2D physics (World::Current().physics()): its gravity, ray
+// casts and point overlaps; and the layer collision matrix, which is the project's and holds for
+// every world, as the layer names do. Queries see every collider that is switched on, triggers
+// included, with transforms moved by code already applied. Code with a world at hand asks its
+// PhysicsWorld directly.
 
 #include <cstdint>
 #include <limits>
@@ -20,11 +22,11 @@ public:
     static constexpr unsigned kDefaultRaycastLayers = ~(1u << 2);
     static constexpr unsigned kAllLayers = ~0u;
 
-    // Applied to every world at each step.
-    static inline Vec2 gravity{0.0f, -9.81f};
-    // Whether a ray cast that starts inside a collider reports that collider at distance 0.
-    // Switched off, such a cast sees past it to the first surface the ray enters.
-    static inline bool queriesStartInColliders = true;
+    // The current world's settings (PhysicsSettings).
+    static Vec2 gravity();
+    static void SetGravity(Vec2 gravity);
+    static bool queriesStartInColliders();
+    static void SetQueriesStartInColliders(bool startInColliders);
 
     // Whether colliders on layers `a` and `b` pass through each other (and report no contact).
     // Contacts already under way between such colliders end before the next step.
@@ -41,6 +43,10 @@ public:
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,
                                 float distance = std::numeric_limits<float>::infinity(),
                                 unsigned layerMask = kDefaultRaycastLayers);
+    // Every collider along the ray, nearest first (PhysicsWorld::RaycastAll).
+    static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
+                                                float distance = std::numeric_limits<float>::infinity(),
+                                                unsigned layerMask = kDefaultRaycastLayers);
     // A collider (the earliest created) whose shape contains `point`; null when none does.
     static Collider2D* OverlapPoint(Vec2 point, unsigned layerMask = kDefaultRaycastLayers);
     // Every collider containing `point`, in creation order.

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -21,26 +21,41 @@ bool InMask(const Collider2D& c, unsigned mask) {
     int layer = c.gameObject().layer;
     return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
 }
+
+
+// The ray as a query sees it: unit direction and clamped length; nothing for a ray that is no ray.
+struct Ray {
+    Vec2 origin, direction;
+    float distance = 0.0f;
+};
+
+std::optional<Ray> MakeRay(Vec2 origin, Vec2 direction, float distance) {
+    Vec2 dir = direction.Normalized();
+    if (dir == Vec2{} || !(distance >= 0.0f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return std::nullopt;
+    return Ray{origin, dir, std::min(distance, kMaxRayLength)};
+}
+
+RaycastHit2D HitAtOrigin(Collider2D* collider, Rigidbody2D* body, const Ray& ray) {
+    RaycastHit2D hit;
+    hit.collider = collider;
+    hit.rigidbody = body;
+    hit.point = ray.origin;
+    hit.normal = -ray.direction;
+    return hit;
+}
 }  // namespace
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {
-    RaycastHit2D hit;
-    Vec2 dir = direction.Normalized();
-    if (dir == Vec2{} || !(distance >= 0.0f) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return hit;
+    std::optional<Ray> ray = MakeRay(origin, direction, distance);
+    if (!ray) return {};
     Sync();
-    distance = std::min(distance, kMaxRayLength);
 
     // A ray that starts inside a collider hits it where it starts.
-    std::vector<Collider2D*> inside;
-    if (Physics2D::queriesStartInColliders) inside = OverlapPointAll(origin, layerMask);
-    if (!inside.empty()) {
-        hit.collider = inside.front();
-        hit.rigidbody = hit.collider->hostRigidbody_;
-        hit.point = origin;
-        hit.normal = -dir;
-        return hit;
+    if (settings_.queriesStartInColliders) {
+        std::vector<Collider2D*> inside = OverlapPointAll(origin, layerMask);
+        if (!inside.empty()) return HitAtOrigin(inside.front(), inside.front()->hostRigidbody_, *ray);
     }
-    if (distance <= 0.0f) return hit;
+    if (ray->distance <= 0.0f) return {};
 
     struct Closest final : b2RayCastCallback {
         unsigned mask = 0;
@@ -60,15 +75,62 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
         }
     } closest;
     closest.mask = layerMask;
-    b2_->RayCast(&closest, ToB2(origin), ToB2(origin + dir * distance));
+    b2_->RayCast(&closest, ToB2(ray->origin), ToB2(ray->origin + ray->direction * ray->distance));
+    RaycastHit2D hit;
     if (!closest.best) return hit;
     hit.collider = closest.best;
     hit.rigidbody = closest.best->hostRigidbody_;
     hit.point = ToVec(closest.point);
     hit.normal = ToVec(closest.normal);
     hit.fraction = closest.fraction;
-    hit.distance = closest.fraction * distance;
+    hit.distance = closest.fraction * ray->distance;
     return hit;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {
+    std::vector<RaycastHit2D> hits;
+    std::optional<Ray> ray = MakeRay(origin, direction, distance);
+    if (!ray) return hits;
+    Sync();
+
+    std::vector<Collider2D*> inside;
+    if (settings_.queriesStartInColliders) inside = OverlapPointAll(origin, layerMask);
+    for (Collider2D* c : inside) hits.push_back(HitAtOrigin(c, c->hostRigidbody_, *ray));
+    if (ray->distance <= 0.0f) return hits;
+
+    // Every fixture the ray enters; a collider made of several keeps its first.
+    struct Met {
+        Collider2D* collider;
+        float fraction;
+        b2Vec2 point, normal;
+    };
+    struct All final : b2RayCastCallback {
+        unsigned mask = 0;
+        std::vector<Met> met;
+        float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+            auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+            if (c && InMask(*c, mask)) met.push_back({c, frac, p, n});
+            return 1.0f;
+        }
+    } all;
+    all.mask = layerMask;
+    b2_->RayCast(&all, ToB2(ray->origin), ToB2(ray->origin + ray->direction * ray->distance));
+    std::sort(all.met.begin(), all.met.end(), [](const Met& a, const Met& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->id_ < b.collider->id_;
+    });
+    for (const Met& m : all.met) {
+        bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == m.collider; });
+        if (seen) continue;
+        RaycastHit2D hit;
+        hit.collider = m.collider;
+        hit.rigidbody = m.collider->hostRigidbody_;
+        hit.point = ToVec(m.point);
+        hit.normal = ToVec(m.normal);
+        hit.fraction = m.fraction;
+        hit.distance = m.fraction * ray->distance;
+        hits.push_back(hit);
+    }
+    return hits;
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, unsigned layerMask) {

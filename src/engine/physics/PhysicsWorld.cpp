@@ -36,7 +36,7 @@ void Mix(uint64_t& hash, float value) {
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world),
       contacts_(std::make_unique<ContactTracker>()),
-      b2_(std::make_unique<b2World>(ToB2(Physics2D::gravity))) {
+      b2_(std::make_unique<b2World>(ToB2(settings_.gravity))) {
     b2_->SetContactListener(contacts_.get());
     b2_->SetContactFilter(contacts_.get());
     b2_->SetDestructionListener(contacts_.get());
@@ -284,7 +284,7 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
     Sync();
     BeforeStep(dt);
-    b2_->SetGravity(ToB2(Physics2D::gravity));
+    b2_->SetGravity(ToB2(settings_.gravity));
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
     AfterStep();
 }

@@ -21,6 +21,15 @@ class Collider2D;
 class DistanceJoint2D;
 class ContactTracker;
 
+// How one world's physics behaves; each world has its own, so worlds side by side (tests, tools
+// that play many runs) never see each other's changes.
+struct PhysicsSettings {
+    Vec2 gravity{0.0f, -9.81f};  // applied at every step
+    // Whether a ray cast that starts inside a collider reports that collider at distance 0.
+    // Switched off, such a cast sees past it to the first surface the ray enters.
+    bool queriesStartInColliders = true;
+};
+
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(World& world);
@@ -36,7 +45,14 @@ public:
     // switched on or reshaped, masses and joints. Steps and queries do it first.
     void Sync();
 
+    PhysicsSettings& settings() { return settings_; }
+    const PhysicsSettings& settings() const { return settings_; }
+
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask);
+    // Every collider the ray meets within `distance`, each once at its first meeting, nearest
+    // first (equal distances in creation order). Colliders that contain the origin come first, at
+    // distance 0, while queriesStartInColliders is on.
+    std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, unsigned layerMask);
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, unsigned layerMask);
     // FNV-1a over the bits of every body's position, angle and velocities, in registration order.
     uint64_t StateHash() const;
@@ -62,6 +78,7 @@ private:
     Rigidbody2D* FindHost(const Collider2D& collider) const;
 
     World& world_;
+    PhysicsSettings settings_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<b2World> b2_;
     b2Body* ground_ = nullptr;  // the anchor of joints without a connected body

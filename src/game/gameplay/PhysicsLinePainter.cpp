@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -22,8 +23,6 @@ namespace tamblin {
 namespace {
 constexpr float kPreviewAlpha = 0.5f;
 constexpr int kPreviewSortingOrder = 2;
-constexpr int kMaxTriggersPassed = 16;  // overlapping triggers a blocked-path cast looks through
-constexpr float kTriggerStep = 1e-4f;   // how far past a trigger's edge the cast goes on
 
 AppEventListener<AppEvent<float>> GravityListener(PhysicsLinePainter* painter) {
     return {painter, &PhysicsLinePainter::OnGravityChangeHandler};
@@ -164,31 +163,21 @@ bool PhysicsLinePainter::IsBlocking(const engine::Collider2D& collider) {
     return !collider.isTrigger() || other.CompareTag("Line") || other.CompareTag("Net");
 }
 
-// The first collider on the way decides, except that a trigger which lets lines through does not
-// hide what lies behind it: the cast goes on past it, so a wall inside a gravity zone still stops
-// the line.
-bool PhysicsLinePainter::IsPathBlocked(engine::Vec3 from, engine::Vec3 to) {
-    engine::Vec2 way = (to - from).xy();
-    float remaining = way.Length();
-    engine::Vec2 direction = way.Normalized();
-    engine::Vec2 origin = from.xy();
-    engine::RaycastHit2D hit = engine::Physics2D::Raycast(origin, way, remaining);
-    const bool startInColliders = engine::Physics2D::queriesStartInColliders;
-    engine::Physics2D::queriesStartInColliders = false;
-    bool blocked = false;
-    for (int passed = 0; hit && passed < kMaxTriggersPassed; ++passed) {
-        if (IsBlocking(*hit.collider)) {
-            blocked = true;
-            break;
-        }
-        float advance = hit.distance + kTriggerStep;
-        remaining -= advance;
-        if (remaining <= 0.0f) break;
-        origin = origin + direction * advance;
-        hit = engine::Physics2D::Raycast(origin, direction, remaining);
+// Anything solid on the way, or around its start, stops the line. Triggers that let lines through
+// hide nothing behind them: every collider along the way is looked at, so a wall inside (or flush
+// with) a gravity zone still stops the line, whichever was made first.
+bool PhysicsLinePainter::IsPathBlocked(engine::Vec3 from, engine::Vec3 to) const {
+    engine::PhysicsWorld& physics = gameObject().world().physics();
+    const engine::Vec2 origin = from.xy();
+    const engine::Vec2 way = (to - from).xy();
+    for (engine::Collider2D* inside : physics.OverlapPointAll(origin, engine::Physics2D::kDefaultRaycastLayers)) {
+        if (IsBlocking(*inside)) return true;
     }
-    engine::Physics2D::queriesStartInColliders = startInColliders;
-    return blocked;
+    for (const engine::RaycastHit2D& hit :
+         physics.RaycastAll(origin, way, way.Length(), engine::Physics2D::kDefaultRaycastLayers)) {
+        if (IsBlocking(*hit.collider)) return true;
+    }
+    return false;
 }
 
 void PhysicsLinePainter::ShowBlockedPath(engine::Vec3 from, engine::Vec3 to) {

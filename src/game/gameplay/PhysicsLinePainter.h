@@ -63,7 +63,7 @@ private:
     void ShowBlockedPath(engine::Vec3 from, engine::Vec3 to);
     void DropPreview();
     // Whether the straight way from the line's last point to `to` runs into something solid.
-    static bool IsPathBlocked(engine::Vec3 from, engine::Vec3 to);
+    bool IsPathBlocked(engine::Vec3 from, engine::Vec3 to) const;
     // Switched-on solids, and triggers tagged "Line" or "Net", stop a line.
     static bool IsBlocking(const engine::Collider2D& collider);
 };
