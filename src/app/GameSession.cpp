@@ -178,7 +178,10 @@ bool GameSession::FinishRecording() {
 
 AppEventListener<AppEvent<bool>> GameSession::GameOverListener() { return {this, &GameSession::OnGameOverHandler}; }
 
-void GameSession::OnGameOverHandler(AppEvent<bool>& evt) { gameOver_ = evt.Data; }
+void GameSession::OnGameOverHandler(AppEvent<bool>& evt) {
+    gameOver_ = evt.Data;
+    finishedLevel_ = LevelReport(*world_, gameOver_);
+}
 
 std::string GameSession::ResultLine() const {
     nlohmann::json result{
@@ -188,7 +191,9 @@ std::string GameSession::ResultLine() const {
         {"game_over", gameOver_ ? nlohmann::json(*gameOver_) : nlohmann::json(nullptr)},
         {"dialogs", OpenDialogTypes()},
     };
+    // A level left after its outcome (for the level list) is still told.
     nlohmann::json level = LevelReport(*world_, gameOver_);
+    if (level.is_null()) level = finishedLevel_;
     if (!level.is_null()) result["level"] = std::move(level);
     return result.dump();
 }

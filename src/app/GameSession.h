@@ -5,6 +5,7 @@
 // scene would pick, with the process set up by it all the same.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -43,7 +44,7 @@ private:
     bool Finish();
     std::string ResultLine() const;
     bool FinishRecording();
-    // The outcome the ball announced, for the result line.
+    // The outcome the ball announced, and the level it ended, for the result line.
     void OnGameOverHandler(AppEvent<bool>& evt);
     AppEventListener<AppEvent<bool>> GameOverListener();
 
@@ -55,6 +56,7 @@ private:
     std::optional<Solution> solution_;
     std::unique_ptr<SolutionPlayer> solutionPlayer_;
     std::optional<bool> gameOver_;  // null until GAME_OVER arrives
+    nlohmann::json finishedLevel_;  // the level report as the outcome came; it outlives the level scene
     bool listening_ = false;
 };
 

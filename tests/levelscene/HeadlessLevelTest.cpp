@@ -27,7 +27,9 @@ TEST(HeadlessLevel, ASolutionWinsItsLevelAtEveryWindowShapeAndTheResultLineTells
         GameRun run = RunIn({"--solution", AssetPath("Solutions/Level1.json"), "--window", window}, dir);
         ASSERT_TRUE(testing::Succeeded(run)) << window;
         const nlohmann::json& result = run.result;
-        EXPECT_EQ(result["scene"], "Level1") << window;
+        // Without a result page to show, a finished level goes on to the level list; the result
+        // line still tells the level as it ended.
+        EXPECT_EQ(result["scene"], "LevelList") << window;
         EXPECT_EQ(result["dialogs"], nlohmann::json::array()) << window;
         ASSERT_TRUE(result.contains("level")) << run.output;
         const nlohmann::json& level = result["level"];

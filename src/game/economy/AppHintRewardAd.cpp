@@ -8,8 +8,13 @@ namespace tamblin {
 
 namespace {
 
-// Never destroyed: callbacks may be run by objects still going away at exit.
-AppHintRewardAd& Slot(int viewId) { return *new AppHintRewardAd(viewId); }
+// One slot per view id, made on first use and never destroyed: callbacks may be run by objects
+// still going away at exit.
+template <int ViewId>
+AppHintRewardAd& Slot() {
+    static AppHintRewardAd& slot = *new AppHintRewardAd(ViewId);
+    return slot;
+}
 
 }  // namespace
 
@@ -27,44 +32,13 @@ bool AppHintRewardAd::IsLoadedWhenShow() const {
     return Reg::PlatformAPI && Reg::PlatformAPI->IsAdLoadedWhenShow(ViewId);
 }
 
-AppHintRewardAd& AppHintRewardAd::WelBackReward() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::WelBackReward);
-    return slot;
-}
-
-AppHintRewardAd& AppHintRewardAd::Double() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::Double);
-    return slot;
-}
-
-AppHintRewardAd& AppHintRewardAd::Hint() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::Hint);
-    return slot;
-}
-
-AppHintRewardAd& AppHintRewardAd::ShopVideo() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::ShopVideo);
-    return slot;
-}
-
-AppHintRewardAd& AppHintRewardAd::ChallengeContinue() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::ChallengeContinue);
-    return slot;
-}
-
-AppHintRewardAd& AppHintRewardAd::ChallengeResult() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::ChallengeResult);
-    return slot;
-}
-
-AppHintRewardAd& AppHintRewardAd::GameContinue() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::GameContinue);
-    return slot;
-}
-
-AppHintRewardAd& AppHintRewardAd::WinpageLuckySpin() {
-    static AppHintRewardAd& slot = Slot(AdViewIDConstants::WinpageLuckySpin);
-    return slot;
-}
+AppHintRewardAd& AppHintRewardAd::WelBackReward() { return Slot<AdViewIDConstants::WelBackReward>(); }
+AppHintRewardAd& AppHintRewardAd::Double() { return Slot<AdViewIDConstants::Double>(); }
+AppHintRewardAd& AppHintRewardAd::Hint() { return Slot<AdViewIDConstants::Hint>(); }
+AppHintRewardAd& AppHintRewardAd::ShopVideo() { return Slot<AdViewIDConstants::ShopVideo>(); }
+AppHintRewardAd& AppHintRewardAd::ChallengeContinue() { return Slot<AdViewIDConstants::ChallengeContinue>(); }
+AppHintRewardAd& AppHintRewardAd::ChallengeResult() { return Slot<AdViewIDConstants::ChallengeResult>(); }
+AppHintRewardAd& AppHintRewardAd::GameContinue() { return Slot<AdViewIDConstants::GameContinue>(); }
+AppHintRewardAd& AppHintRewardAd::WinpageLuckySpin() { return Slot<AdViewIDConstants::WinpageLuckySpin>(); }
 
 }  // namespace tamblin

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/Ball.h"
+#include "game/gameplay/GameController.h"
 #include "game/gameplay/GameplayLayers.h"
 #include "game/gameplay/GoalGate.h"
 #include "game/gameplay/LevelUI.h"
@@ -91,6 +92,12 @@ void RegisterGameplayComponents() {
             .Field("drawnLength", &LevelUIPreview::drawnLength)
             .Field("guide", &LevelUIPreview::guide)
             .Field("nudge", &LevelUIPreview::nudge);
+    });
+    ComponentRegistry::Register<GameController>("GameController", [](FieldBinder<GameController>& b) {
+        b.Field("rigid2Wakeup", &GameController::rigid2Wakeup)
+            .Field("levelUI", &GameController::levelUI)
+            .Field("guideObject", &GameController::guideObject)
+            .Field("guideText", &GameController::guideText);
     });
     ComponentRegistry::Register<SandboxController>("SandboxController", [](FieldBinder<SandboxController>& b) {
         b.Field("inkBudget", &SandboxController::inkBudget)
