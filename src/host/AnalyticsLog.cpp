@@ -1,8 +1,8 @@
 #include "host/AnalyticsLog.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/files/AppendFile.h"
 #include "engine/log/Log.h"
 
 namespace tamblin::host {
@@ -16,10 +16,8 @@ void AnalyticsLog::Write(const std::string& method, const BridgeArgs& args) {
     engine::Log::Info("Analytics {0}", line);
 
     // An append-only record: a crash can at worst cut the last line short.
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << line << '\n';
-    out.flush();
-    if (!out) engine::Log::Error("Save file '{0}' failed!", file_.string());
+    std::error_code ec;
+    if (!engine::AppendFile::Append(file_, line + '\n', ec)) engine::Log::Error("Save file '{0}' failed!", file_.string());
 }
 
 }  // namespace tamblin::host

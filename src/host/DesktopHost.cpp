@@ -86,12 +86,16 @@ void DesktopHost::Send(const std::string& object, const std::string& method, con
 }
 
 std::optional<std::string> DesktopHost::RemoteConfig() const {
-    if (!options_.remoteConfig.empty()) {
-        auto text = HostFiles::Read(options_.remoteConfig);
-        if (!text) engine::Log::Error("Remote configuration '{0}' unreadable", options_.remoteConfig);
-        return text;
+    const bool given = !options_.remoteConfig.empty();
+    std::filesystem::path file = given ? std::filesystem::path(options_.remoteConfig) : dataDir_ / "remote_config.json";
+    std::error_code ec;
+    auto text = HostFiles::Read(file, ec);
+    bool report = ec && (given || ec != std::errc::no_such_file_or_directory);
+    if (report && ec != remoteConfigError_) {
+        engine::Log::Error("Remote configuration '{0}' unreadable: {1}", file.string(), ec.message());
     }
-    return HostFiles::Read(dataDir_ / "remote_config.json");
+    remoteConfigError_ = report ? ec : std::error_code();
+    return text;
 }
 
 }  // namespace tamblin::host

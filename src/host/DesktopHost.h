@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/messaging/MessageQueue.h"
 #include "game/shell/AndroidBridge.h"
@@ -50,7 +51,7 @@ public:
     FrameTimer& timer() { return timer_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The remote configuration document: the --remote-config file, else remote_config.json in the
-    // data directory, else nothing. Read afresh on every call.
+    // data directory, else nothing. Read afresh on every call; a failure is logged once.
     std::optional<std::string> RemoteConfig() const;
 
 private:
@@ -66,6 +67,7 @@ private:
     HostOverlay overlay_;
     FrameTimer timer_;
     int hook_ = 0;
+    mutable std::error_code remoteConfigError_;  // the failure logged last, so it is logged once
 };
 
 }  // namespace tamblin::host

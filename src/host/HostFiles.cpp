@@ -1,19 +1,12 @@
 #include "host/HostFiles.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/files/FileContent.h"
 #include "engine/log/Log.h"
 
 namespace tamblin::host {
 
-std::optional<std::string> HostFiles::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+std::optional<std::string> HostFiles::Read(const std::filesystem::path& file, std::error_code& ec) {
+    return engine::FileContent::Read(file, ec);
 }
 
 std::string HostFiles::Directory(const std::filesystem::path& dir) {

@@ -9,8 +9,14 @@
 namespace tamblin::host {
 
 HostSettings::HostSettings(std::filesystem::path file) : file_(std::move(file)) {
-    std::optional<std::string> text = HostFiles::Read(file_);
-    if (!text) return;
+    std::error_code ec;
+    std::optional<std::string> text = HostFiles::Read(file_, ec);
+    if (!text) {
+        if (ec != std::errc::no_such_file_or_directory) {
+            engine::Log::Warning("Host settings '{0}' unreadable ({1}); using defaults", file_.string(), ec.message());
+        }
+        return;
+    }
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
     if (!doc.is_object()) {
         engine::Log::Warning("Host settings '{0}' unreadable; using defaults", file_.string());

@@ -140,6 +140,18 @@ TEST(InputTest, BadScriptsAreRefusedWithAReason) {
         {R"({"frames": [{"frame": 1, "events": [{"type": "jump"}]}]})", "unknown event type \"jump\""},
         {R"({"frames": [{"frame": 1, "events": [{"type": "touch", "x": 1, "y": 1}]}]})", "finger"},
         {R"({"frames": [{"frame": 1, "events": [{"type": "mouse_down"}]}]})", "\"x\" and \"y\""},
+        // Fields of the wrong type or beyond their type's range are refused like any other fault.
+        {R"({"frames": [{"frame": 1, "events": [{"type": "touch", "finger": 0, "phase": 3, "x": 1, "y": 1}]}]})", "\"phase\""},
+        {R"({"frames": [{"frame": 1, "events": [{"type": "touch", "finger": "0", "phase": "began", "x": 1, "y": 1}]}]})", "finger"},
+        {R"({"frames": [{"frame": 1, "events": [{"type": "touch", "finger": 1e10, "phase": "began", "x": 1, "y": 1}]}]})", "finger"},
+        {R"({"frames": [{"frame": 1, "events": [{"type": "touch", "finger": 4294967296, "phase": "began", "x": 1, "y": 1}]}]})", "finger"},
+        {R"({"frames": [{"frame": 1, "events": [{"type": 7}]}]})", "\"type\""},
+        {R"({"frames": [{"frame": 1, "events": [{"type": "mouse_up", "x": "1", "y": 1}]}]})", "\"x\" and \"y\""},
+        {R"({"frames": [{"frame": 1, "events": [{"type": "mouse_up", "x": 1e39, "y": 1}]}]})", "\"x\" and \"y\""},
+        {R"({"frames": [{"frame": "1", "events": []}]})", "\"frame\" number"},
+        {R"({"frames": [{"frame": 1.5, "events": []}]})", "\"frame\" number"},
+        {R"({"frames": [{"frame": 1, "events": {}}]})", "\"events\" list"},
+        {R"({"frames": {"frame": 1}})", "not an input script"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -148,6 +148,15 @@ TEST_F(Prefs, UnreadableStoreIsKeptAsideAndAnEmptyOneTakesItsPlace) {
     EXPECT_TRUE(log.Contains("cannot be read; kept as"));
     EXPECT_EQ(ReadBytes(data.Path() / "prefs.sqlite.unreadable"), garbage);
     EXPECT_EQ(std::get<int32_t>(OnDisk().at("coins")), 5);
+
+    // Each later unreadable store is kept too, under the next free name.
+    for (std::string aside : {"prefs.sqlite.unreadable.2", "prefs.sqlite.unreadable.3"}) {
+        PlayerPrefs::Close();
+        WriteBytes(data.Path() / PlayerPrefs::kFileName, aside);
+        EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
+        EXPECT_EQ(ReadBytes(data.Path() / aside), aside);
+    }
+    EXPECT_EQ(ReadBytes(data.Path() / "prefs.sqlite.unreadable"), garbage);
 }
 
 TEST_F(Prefs, StoreThatCannotBeOpenedKeepsValuesInMemory) {

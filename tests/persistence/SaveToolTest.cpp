@@ -4,6 +4,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <sqlite3.h>
+
+#include <bit>
+#include <limits>
+
 #include "Support.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/CacheUtil.h"
@@ -58,6 +63,10 @@ TEST_F(SaveTool, BadJsonIsRefusedAndLeavesTheFileAsItWas) {
         {R"({"version":4294967296,"recordItems":[]})", "version must be a 32-bit integer"},
         {R"({"version":1,"recordItems":[{"levelID":1,"stars":3,"lineCount":2,"lineLength":1e39,"costTime":1}]})", "lineLength"},
         {R"({"version":1,"recordItems":[{"levelID":1,"stars":"3","lineCount":2,"lineLength":1,"costTime":1}]})", "recordItems[0].stars"},
+        {R"({"version":1,"recordItems":[{"levelID":1,"stars":4,"lineCount":2,"lineLength":1,"costTime":1}]})", "recordItems[0].stars must be 0 to 3, not 4"},
+        {R"({"version":1,"recordItems":[{"levelID":1,"stars":-1,"lineCount":2,"lineLength":1,"costTime":1}]})", "must be 0 to 3, not -1"},
+        {R"({"version":1,"recordItems":[{"levelID":1,"stars":3,"lineCount":2,"lineLength":"NaN 0x00000001","costTime":1}]})", "lineLength must be"},
+        {R"({"version":1,"recordItems":[{"levelID":1,"stars":3,"lineCount":2,"lineLength":null,"costTime":1}]})", "lineLength must be"},
         {R"({"version":1,"recordItems":[{"levelID":1,"stars":3,"lineCount":2,"lineLength":1,"costTime":1},{"levelID":1,"stars":3,"lineCount":2,"lineLength":1,"costTime":1}]})", "repeats levelID 1"},
     };
     for (const auto& c : cases) {
@@ -67,6 +76,31 @@ TEST_F(SaveTool, BadJsonIsRefusedAndLeavesTheFileAsItWas) {
         EXPECT_EQ(ReadBytes(data.Path() / "lvlRrd.dat"), before);
         EXPECT_EQ(Listing(data.Path()), "lvlRrd.dat");
     }
+}
+
+// Whatever a record file holds comes back from its JSON byte for byte: the float extremes,
+// negative zero, infinities and NaN of any bits included.
+TEST_F(SaveTool, EveryStoredValueSurvivesTheJsonRoundTrip) {
+    using Limits = std::numeric_limits<float>;
+    const float floats[] = {Limits::max(), -Limits::max(), Limits::min(), Limits::denorm_min(), -0.0f, 0.1f,
+                            16777217.0f, Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN(),
+                            std::bit_cast<float>(0xFFC00000u), std::bit_cast<float>(0x7F800001u)};
+    tamblin::GameLevelRecordDataFormat records;
+    records.version = std::numeric_limits<int32_t>::min();
+    records.recordItems.emplace();
+    int32_t id = std::numeric_limits<int32_t>::max();
+    for (float f : floats) records.recordItems->push_back({id--, 3, std::numeric_limits<int32_t>::min(), f, -f});
+    ASSERT_TRUE(tamblin::CacheUtil::Save(records, "lvlRrd.dat"));
+    std::string stored = ReadBytes(data.Path() / "lvlRrd.dat");
+
+    auto shown = Tool("records-to-json " + File());
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.out.find(R"("lineLength":"NaN 0xffc00000")"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find(R"("costTime":"-Infinity")"), std::string::npos) << shown.out;
+    ASSERT_TRUE(std::filesystem::remove(data.Path() / "lvlRrd.dat"));
+    auto written = Tool("records-from-json " + File(), shown.out);
+    ASSERT_EQ(written.exitCode, 0) << written.err << "\n" << shown.out;
+    EXPECT_EQ(ReadBytes(data.Path() / "lvlRrd.dat"), stored);
 }
 
 TEST_F(SaveTool, UnreadableRecordFilesAreReported) {
@@ -98,6 +132,24 @@ TEST_F(SaveTool, PrintsThePreferenceStore) {
     auto none = Tool("prefs-to-json '" + empty.Path().string() + "'");
     EXPECT_NE(none.exitCode, 0);
     EXPECT_NE(none.err.find("no preference store"), std::string::npos) << none.err;
+}
+
+// A kill before the game wrote the store's table leaves an empty file, or a database without
+// the table: the game reads either as an empty store, and so does the tool.
+TEST_F(SaveTool, AStoreWithoutItsTableIsAnEmptyStore) {
+    engine::PlayerPrefs::Close();
+    WriteBytes(data.Path() / "prefs.sqlite", "");
+    auto blank = Tool("prefs-to-json '" + data.Path().string() + "'");
+    EXPECT_EQ(blank.exitCode, 0) << blank.err;
+    EXPECT_EQ(blank.out, "{}\n");
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data.Path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE other (x)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    auto tableless = Tool("prefs-to-json '" + data.Path().string() + "'");
+    EXPECT_EQ(tableless.exitCode, 0) << tableless.err;
+    EXPECT_EQ(tableless.out, "{}\n");
 }
 
 }  // namespace

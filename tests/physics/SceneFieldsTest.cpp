@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/log/Log.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace physics_test {
@@ -65,6 +66,58 @@ TEST_F(PhysicsTest, UnknownEnumNamesAreRejected) {
     GameObject* odd = builder.Build(description);
     EXPECT_FALSE(builder.Finish());
     EXPECT_EQ(odd->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
+}
+
+// Values of the wrong type, or numbers a float cannot hold, never reach the simulation: each is
+// refused with its field named, the rest of the scene is built and the world steps on.
+TEST_F(PhysicsTest, FieldsOfTheWrongKindOrRangeAreRefusedByName) {
+    struct Case {
+        const char* object;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "position": [1e39, 0], "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}]})",
+         "Field 'position' of 'A'"},
+        {R"({"name": "A", "rotation": -1e300, "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]})",
+         "Field 'rotation' of 'A'"},
+        {R"({"name": "A", "scale": [1, "2"], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]})",
+         "Field 'scale' of 'A'"},
+        {R"({"name": "A", "components": [{"type": "Rigidbody2D", "drag": 1e39}, {"type": "CircleCollider2D"}]})",
+         "Field 'drag' of Rigidbody2D"},
+        {R"({"name": "A", "components": [{"type": "Rigidbody2D", "angularDrag": -1e300}, {"type": "CircleCollider2D"}]})",
+         "Field 'angularDrag' of Rigidbody2D"},
+        {R"({"name": "A", "components": [{"type": "Rigidbody2D", "mass": 1e300}, {"type": "CircleCollider2D"}]})",
+         "Field 'mass' of Rigidbody2D"},
+        {R"({"name": "A", "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D", "offset": [0, 3.5e38]}]})",
+         "Field 'offset' of CircleCollider2D"},
+        {R"({"name": 5, "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}]})", "Field 'name' of 'GameObject'"},
+        {R"({"name": "A", "tag": [], "active": 1})", "Field 'tag' of 'A'"},
+        {R"({"name": "A", "layer": 1e20})", "Field 'layer' of 'A'"},
+        {R"({"name": "A", "components": [{"type": 3}]})", "A component of 'A' needs a text \"type\""},
+        {R"({"name": "A", "components": [{"type": "Rigidbody2D", "enabled": "yes"}]})", "A component of 'A'"},
+        {R"({"name": "A", "components": {"type": "Rigidbody2D"}})", "Field 'components' of 'A'"},
+        {R"({"name": "A", "children": "B"})", "Field 'children' of 'A'"},
+        {R"({"prefab": 12})", "A prefab instance needs the prefab's path as text"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        SceneBuilder builder(world);
+        builder.Build(nlohmann::json::parse(c.object));
+        EXPECT_FALSE(builder.Finish()) << c.object;
+        EXPECT_TRUE(log.Contains(c.message)) << c.object;
+        world.RunFrames(3);
+        for (GameObject* root : world.RootObjects()) world.DestroyImmediate(root);
+    }
+}
+
+TEST_F(PhysicsTest, ObjectTreesNestOnlySoDeep) {
+    nlohmann::json tree = {{"name", "Leaf"}};
+    for (int i = 0; i < 40; ++i) tree = {{"name", "Branch"}, {"children", {tree}}};
+    engine::LogCapture log;
+    SceneBuilder builder(world);
+    ASSERT_NE(builder.Build(tree), nullptr);
+    EXPECT_FALSE(builder.Finish());
+    EXPECT_TRUE(log.Contains("Objects nest more than 32 deep"));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include <cmath>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
@@ -59,9 +58,7 @@ void PrefsToJson(const std::string& dir) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : *values) {
         if (const auto* i = std::get_if<int32_t>(&value)) out[key] = *i;
-        if (const auto* f = std::get_if<float>(&value)) {
-            out[key] = std::isfinite(*f) ? nlohmann::ordered_json(std::stod(fmt::format("{}", *f))) : nullptr;
-        }
+        if (const auto* f = std::get_if<float>(&value)) out[key] = RecordJson::FloatJson(*f);
         if (const auto* s = std::get_if<std::string>(&value)) out[key] = *s;
     }
     std::cout << out.dump(2) << '\n';

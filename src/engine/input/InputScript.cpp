@@ -1,12 +1,13 @@
 #include "engine/input/InputScript.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/World.h"
 #include "engine/files/AtomicFile.h"
+#include "engine/files/FileContent.h"
+#include "engine/scene/FieldValue.h"
+#include "engine/serialization/JsonText.h"
 
 namespace engine {
 
@@ -36,63 +37,69 @@ json EventToJson(const InputEvent& e) {
     return j;
 }
 
+// The member `key` of `j` read into `out`; false when it is missing or of the wrong kind.
+template <class T>
+bool Required(const json& j, const char* key, T& out) {
+    return j.contains(key) && field::ReadMember(j, key, out, NoRefs());
+}
+
 std::optional<InputEvent> EventFromJson(const json& j, std::string& error) {
-    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
-        error = "an event has no \"type\"";
+    std::string type;
+    if (!j.is_object() || !Required(j, "type", type)) {
+        error = "an event needs a text \"type\"";
         return std::nullopt;
     }
-    auto kind = FromName<InputEvent::Kind>(j["type"].get<std::string>(), kKindNames);
+    auto kind = FromName<InputEvent::Kind>(type, kKindNames);
     if (!kind) {
-        error = "unknown event type \"" + j["type"].get<std::string>() + "\"";
+        error = "unknown event type \"" + type + "\"";
         return std::nullopt;
     }
     InputEvent e;
     e.kind = *kind;
     if (e.kind == InputEvent::Kind::Back) return e;
-    if (!j.value("x", json()).is_number() || !j.value("y", json()).is_number()) {
+    if (!Required(j, "x", e.position.x) || !Required(j, "y", e.position.y)) {
         error = "a positioned event needs numbers \"x\" and \"y\"";
         return std::nullopt;
     }
-    e.position = {j["x"].get<float>(), j["y"].get<float>()};
     if (e.kind == InputEvent::Kind::Touch) {
-        auto phase = FromName<TouchPhase>(j.value("phase", std::string()), kPhaseNames);
-        if (!phase || !j.value("finger", json()).is_number_integer()) {
-            error = "a touch needs an integer \"finger\" and a \"phase\"";
+        std::string phaseName;
+        auto phase = Required(j, "phase", phaseName) ? FromName<TouchPhase>(phaseName, kPhaseNames) : std::nullopt;
+        if (!phase || !j.contains("finger") || !j["finger"].is_number_integer() || !Required(j, "finger", e.fingerId)) {
+            error = "a touch needs an integer \"finger\" and a \"phase\" (began, moved, stationary, ended or canceled)";
             return std::nullopt;
         }
         e.phase = *phase;
-        e.fingerId = j["finger"].get<int>();
     }
     return e;
 }
 }  // namespace
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read input file '" + path.string() + "'";
+    std::error_code ec;
+    auto text = FileContent::Read(path, ec);
+    if (!text) {
+        error = "cannot read input file '" + path.string() + "': " + ec.message();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto script = Parse(text.str(), error);
+    auto script = Parse(*text, error);
     if (!script) error = "input file '" + path.string() + "': " + error;
     return script;
 }
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("frames") || !doc["frames"].is_array()) {
+    std::optional<json> doc = JsonText::Parse(text);
+    if (!doc || !doc->is_object() || !doc->contains("frames") || !(*doc)["frames"].is_array()) {
         error = "not an input script (a JSON object with a \"frames\" list)";
         return std::nullopt;
     }
     InputScript script;
-    for (const json& f : doc["frames"]) {
-        if (!f.is_object() || !f.value("frame", json()).is_number_unsigned() || !f.value("events", json()).is_array()) {
-            error = "each frame needs a \"frame\" number and an \"events\" list";
+    for (const json& f : (*doc)["frames"]) {
+        uint64_t frame = 0;
+        if (!f.is_object() || !f.contains("frame") || !f["frame"].is_number_integer() || !Required(f, "frame", frame) ||
+            !f.contains("events") || !f["events"].is_array()) {
+            error = "each frame needs a whole \"frame\" number from 0 and an \"events\" list";
             return std::nullopt;
         }
-        uint64_t frame = f["frame"].get<uint64_t>();
         for (const json& e : f["events"]) {
             auto event = EventFromJson(e, error);
             if (!event) return std::nullopt;

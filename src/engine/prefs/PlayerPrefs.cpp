@@ -44,6 +44,17 @@ bool LoadAll(sqlite3* db, std::map<std::string, PlayerPrefs::Value>& values) {
     return rc == SQLITE_DONE;
 }
 
+// Whether the database has the store's table; false when it cannot be asked.
+bool HasPrefsTable(sqlite3* db, bool& hasTable) {
+    sqlite3_stmt* statement = nullptr;
+    constexpr const char* sql = "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+    int rc = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    hasTable = rc == SQLITE_ROW;
+    return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
 // The open store: the database, and a copy of every value so reads need no query.
 struct Store {
     sqlite3* db = nullptr;
@@ -66,6 +77,12 @@ bool Exec(const char* sql) {
 
 void CommitAtExit() { PlayerPrefs::Close(); }
 
+bool IsRegularOrAbsent(const std::string& path) {
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
 // Opens the database at `path` into the store and loads its values; the SQLite result of the
 // first step that failed. On failure the store holds no database.
 int OpenAndLoad(const std::string& path) {
@@ -82,10 +99,24 @@ int OpenAndLoad(const std::string& path) {
     return rc & 0xFF;
 }
 
+// The first free name to keep an unreadable store under: ".unreadable", then ".unreadable.2" and so on.
+std::string AsideName(const std::string& path) {
+    const std::string base = path + ".unreadable";
+    std::error_code ec;
+    std::string name = base;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ec)) ||
+                    std::filesystem::exists(std::filesystem::symlink_status(name + "-journal", ec));
+         ++n) {
+        name = base + "." + std::to_string(n);
+    }
+    return name;
+}
+
 // A store that is not a database, or a damaged one, would lose every later change as well: it is
 // kept beside the new one, with its journal, for inspection, and an empty store takes its place.
+// Each one is kept: a later unreadable store never replaces an earlier one.
 void ReplaceUnreadable(const std::string& path) {
-    const std::string aside = path + ".unreadable";
+    const std::string aside = AsideName(path);
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec) return;
@@ -108,6 +139,11 @@ Store& Open() {
     g_store.opened = true;
     g_store.dir = dir;
     std::string path = (dir / PlayerPrefs::kFileName).string();
+    // SQLite would wait for ever on a FIFO, so only a regular file (or none) is opened.
+    if (!IsRegularOrAbsent(path) || !IsRegularOrAbsent(path + "-journal")) {
+        Log::Error("Preference store: opening failed: '{0}' or its journal is not a regular file; values are kept in memory only", path);
+        return g_store;
+    }
     int rc = OpenAndLoad(path);
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) ReplaceUnreadable(path);
     return g_store;
@@ -215,8 +251,12 @@ std::optional<std::map<std::string, PlayerPrefs::Value>> PlayerPrefs::ReadAll(co
         db = nullptr;
         rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     }
+    // A store killed before its table was made (empty, or without the table) holds nothing, as
+    // the game reads it.
     std::map<std::string, Value> values;
-    if (rc != SQLITE_OK || sqlite3_busy_timeout(db, 2000) != SQLITE_OK || !LoadAll(db, values)) {
+    bool hasTable = false;
+    if (rc != SQLITE_OK || sqlite3_busy_timeout(db, 2000) != SQLITE_OK || !HasPrefsTable(db, hasTable) ||
+        (hasTable && !LoadAll(db, values))) {
         error = "cannot read the preference store '" + path.string() + "': " + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return std::nullopt;

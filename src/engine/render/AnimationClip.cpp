@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/FieldValue.h"
+#include "engine/serialization/JsonText.h"
 
 namespace engine {
 
@@ -22,11 +23,10 @@ bool ReadTrack(const nlohmann::json& json, const char* name, std::vector<T>& out
     }
     for (const auto& key : keys) {
         T k{};
-        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !field::Read(key[1], k.value, refs)) {
+        if (!key.is_array() || key.size() != 2 || !field::Read(key[0], k.time, refs) || !field::Read(key[1], k.value, refs)) {
             error = std::string("track '") + name + "' has a key that is not [time, value]";
             return false;
         }
-        k.time = key[0].get<float>();
         if (!out.empty() && k.time < out.back().time) {
             error = std::string("track '") + name + "' has keys out of time order";
             return false;
@@ -71,7 +71,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path
     std::shared_ptr<const AnimationClip> result;
     if (auto text = Resources::LoadText(path)) {
         std::string error;
-        auto json = nlohmann::json::parse(*text, nullptr, false);
+        auto json = JsonText::Parse(*text).value_or(nlohmann::json(nlohmann::json::value_t::discarded));
         if (auto clip = Parse(json, error)) {
             result = std::make_shared<const AnimationClip>(std::move(*clip));
         } else {

@@ -17,10 +17,7 @@ namespace {
 template <class T>
 void Sorting(FieldBinder<T>& b) {
     auto layer = [](T& r, const nlohmann::json& j, const RefResolver&) {
-        if (j.is_number_integer()) {
-            r.sortingLayer = j.get<int>();
-            return true;
-        }
+        if (j.is_number_integer()) return field::Read(j, r.sortingLayer, NoRefs());
         if (!j.is_string()) return false;
         auto value = SortingLayers::ValueOf(j.get<std::string>());
         if (value) r.sortingLayer = *value;

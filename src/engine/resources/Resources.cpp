@@ -1,9 +1,8 @@
 #include "engine/resources/Resources.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "engine/files/FileContent.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -46,14 +45,10 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         Log::Warning("Resource '{0}' not found", path);
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Warning("Resource '{0}' cannot be read", path);
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::error_code ec;
+    auto text = FileContent::Read(*file, ec);
+    if (!text) Log::Warning("Resource '{0}' cannot be read: {1}", path, ec.message());
+    return text;
 }
 
 }  // namespace engine

@@ -97,12 +97,23 @@ private:
             if (!entry) {
                 ReportField(typeName, it.key(), "is not a field");
                 ok = false;
-            } else if (!entry->set(c, it.value(), refs)) {
-                ReportField(typeName, it.key(), "has a value of the wrong kind");
+            } else if (!SetField(*entry, c, it.value(), refs)) {
+                ReportField(typeName, it.key(), "has a value of the wrong kind or out of range");
                 ok = false;
             }
         }
         return ok;
+    }
+
+    // A field's reader may be the component's own: a JSON error it throws is a wrong value too.
+    template <class T>
+    static bool SetField(const typename FieldBinder<T>::Entry& entry, T& c, const nlohmann::json& value,
+                         const RefResolver& refs) {
+        try {
+            return entry.set(c, value, refs);
+        } catch (const nlohmann::json::exception&) {
+            return false;
+        }
     }
 
     static std::map<std::string, Type>& Types();

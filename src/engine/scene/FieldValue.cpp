@@ -27,18 +27,29 @@ bool Read(const json& j, std::string& out, const RefResolver&) {
     return true;
 }
 
+namespace {
+// The numbers of an array of `least` to `most` elements, each a finite float; the rest keep `values`.
+bool ReadFloats(const json& j, size_t least, size_t most, float* values) {
+    if (!j.is_array() || j.size() < least || j.size() > most) return false;
+    NoRefs none;
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!Read(j[i], values[i], none)) return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool Read(const json& j, Vec2& out, const RefResolver&) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+    float v[2] = {};
+    if (!ReadFloats(j, 2, 2, v)) return false;
+    out = {v[0], v[1]};
     return true;
 }
 
 bool Read(const json& j, Vec3& out, const RefResolver&) {
-    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return false;
-    for (const auto& v : j) {
-        if (!v.is_number()) return false;
-    }
-    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    float v[3] = {};
+    if (!ReadFloats(j, 2, 3, v)) return false;
+    out = {v[0], v[1], v[2]};
     return true;
 }
 
@@ -49,11 +60,9 @@ bool Read(const json& j, Color& out, const RefResolver&) {
         out = *c;
         return true;
     }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-    for (const auto& v : j) {
-        if (!v.is_number()) return false;
-    }
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    float v[4] = {0, 0, 0, 1};
+    if (!ReadFloats(j, 3, 4, v)) return false;
+    out = {v[0], v[1], v[2], v[3]};
     return true;
 }
 

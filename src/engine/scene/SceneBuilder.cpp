@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/serialization/JsonText.h"
 
 namespace engine {
 
@@ -13,7 +14,23 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxPrefabDepth = 16;
+// Object trees deeper than this are refused: building recurses once per level.
+constexpr int kMaxTreeDepth = 32;
 const std::string kPrefabFolder = "Prefabs/";
+}  // namespace
+
+void SceneBuilder::ReportField(const char* field, const std::string& object) {
+    Log::Error("Field '{0}' of '{1}' has a value of the wrong kind or out of range", field, object);
+    ok_ = false;
+}
+
+const json& SceneBuilder::List(const json& description, const char* key, const std::string& object) {
+    static const json empty = json::array();
+    auto it = description.find(key);
+    if (it == description.end()) return empty;
+    if (it->is_array()) return *it;
+    ReportField(key, object);
+    return empty;
 }
 
 GameObject* SceneBuilder::Build(const json& description, GameObject* parent) {
@@ -22,31 +39,50 @@ GameObject* SceneBuilder::Build(const json& description, GameObject* parent) {
         ok_ = false;
         return nullptr;
     }
+    if (treeDepth_ >= kMaxTreeDepth) {
+        Log::Error("Objects nest more than {0} deep under '{1}'", kMaxTreeDepth, parent ? parent->name : "");
+        ok_ = false;
+        return nullptr;
+    }
     if (description.contains("prefab")) return BuildPrefabInstance(description, parent);
 
-    GameObject* object = world_.CreateGameObject(description.value("name", std::string("GameObject")), parent);
+    GameObject* object = world_.CreateGameObject("GameObject", parent);
     object->source = std::make_shared<const json>(description);
     ApplyObjectFields(*object, description);
     built_.push_back({Ref<GameObject>(object), nullptr});
 
-    for (const json& c : description.value("components", json::array())) {
-        std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
+    NoRefs none;
+    for (const json& c : List(description, "components", object->name)) {
+        std::string type;
+        bool enabled = true;
+        if (!c.is_object() || !field::ReadMember(c, "type", type, none) || !field::ReadMember(c, "enabled", enabled, none)) {
+            Log::Error("A component of '{0}' needs a text \"type\" and at most a true or false \"enabled\"", object->name);
+            ok_ = false;
+            continue;
+        }
         auto component = ComponentRegistry::Create(type);
         if (!component) {
             Log::Error("Unknown component type '{0}' on '{1}'", type, object->name);
             ok_ = false;
             continue;
         }
-        component->SetEnabled(c.value("enabled", true));
+        component->SetEnabled(enabled);
         Component* attached = object->Attach(std::move(component), false);
         pending_.push_back({Ref<Component>(attached), type, c});
     }
-    for (const json& child : description.value("children", json::array())) Build(child, object);
+    ++treeDepth_;
+    for (const json& child : List(description, "children", object->name)) Build(child, object);
+    --treeDepth_;
     return object;
 }
 
 GameObject* SceneBuilder::BuildPrefabInstance(const json& description, GameObject* parent) {
-    std::string path = description.value("prefab", std::string());
+    std::string path;
+    if (!field::Read(description["prefab"], path, NoRefs())) {
+        Log::Error("A prefab instance needs the prefab's path as text");
+        ok_ = false;
+        return nullptr;
+    }
     if (prefabDepth_ >= kMaxPrefabDepth) {
         Log::Error("Prefab '{0}' nests too deeply", path);
         ok_ = false;
@@ -61,6 +97,7 @@ GameObject* SceneBuilder::BuildPrefabInstance(const json& description, GameObjec
     auto inner = std::make_unique<SceneBuilder>(world_);
     inner->outer_ = this;
     inner->prefabDepth_ = prefabDepth_ + 1;
+    inner->treeDepth_ = treeDepth_;
     GameObject* object = inner->Build(prefab, parent);
     built_.push_back({nullptr, std::move(inner)});
     if (!object) {
@@ -92,7 +129,7 @@ json SceneBuilder::ReadPrefab(const std::string& path, const json& instance) {
     // "Pieces/Wall" is short for "Prefabs/Pieces/Wall".
     const std::string file = Resources::Exists(path) ? path : kPrefabFolder + path;
     auto text = Resources::LoadText(file);
-    json prefab = text ? json::parse(*text, nullptr, false) : json();
+    json prefab = text ? JsonText::Parse(*text).value_or(json()) : json();
     if (!prefab.is_object()) {
         Log::Error("Prefab '{0}' cannot be read", path);
         return nullptr;
@@ -128,30 +165,42 @@ json SceneBuilder::ReadPrefab(const std::string& path, const json& instance) {
     return prefab;
 }
 
+// Each field present is applied only when it reads; one that does not is reported by name.
 void SceneBuilder::ApplyObjectFields(GameObject& object, const json& d) {
     NoRefs none;
-    if (d.contains("id") && d["id"].is_string()) ids_[d["id"].get<std::string>()] = &object;
-    if (d.contains("name") && d["name"].is_string()) object.name = d["name"].get<std::string>();
-    if (d.contains("tag") && d["tag"].is_string()) object.tag = d["tag"].get<std::string>();
-    if (d.contains("layer") && d["layer"].is_number_integer()) object.layer = d["layer"].get<int>();
-    if (d.contains("layer") && d["layer"].is_string()) {
-        int layer = Layers::NameToLayer(d["layer"].get<std::string>());
+    auto read = [&](const char* key, auto& value) {
+        auto it = d.find(key);
+        if (it == d.end()) return false;
+        if (field::Read(*it, value, none)) return true;
+        ReportField(key, object.name);
+        return false;
+    };
+    std::string text;
+    if (read("name", text)) object.name = text;
+    if (read("id", text)) ids_[text] = &object;
+    if (read("tag", text)) object.tag = text;
+    if (auto it = d.find("layer"); it != d.end() && it->is_string()) {
+        int layer = Layers::NameToLayer(it->get<std::string>());
         if (layer < 0) {
-            Log::Error("Unknown layer '{0}' on '{1}'", d["layer"].get<std::string>(), object.name);
+            Log::Error("Unknown layer '{0}' on '{1}'", it->get<std::string>(), object.name);
             ok_ = false;
         } else {
             object.layer = layer;
         }
+    } else if (int layer = 0; read("layer", layer)) {
+        object.layer = layer;
     }
-    if (d.contains("persistent") && d["persistent"].is_boolean()) object.SetPersistent(d["persistent"].get<bool>());
+    bool flag = false;
+    if (read("persistent", flag)) object.SetPersistent(flag);
     Vec3 v;
-    if (d.contains("position") && field::Read(d["position"], v, none)) object.transform().SetLocalPosition(v);
-    if (d.contains("scale") && field::Read(d["scale"], v, none)) {
+    if (read("position", v)) object.transform().SetLocalPosition(v);
+    if (read("scale", v)) {
         if (d["scale"].size() == 2) v.z = 1.0f;
         object.transform().SetLocalScale(v);
     }
-    if (d.contains("rotation") && d["rotation"].is_number()) object.transform().SetLocalRotation(d["rotation"].get<float>());
-    if (d.contains("active") && d["active"].is_boolean()) object.SetActive(d["active"].get<bool>());
+    float rotation = 0.0f;
+    if (read("rotation", rotation)) object.transform().SetLocalRotation(rotation);
+    if (read("active", flag)) object.SetActive(flag);
 }
 
 bool SceneBuilder::Finish() {

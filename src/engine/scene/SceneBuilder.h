@@ -58,6 +58,9 @@ private:
     // The prefab at `path` with the instance's parameters put in; null (logged) when it cannot be.
     nlohmann::json ReadPrefab(const std::string& path, const nlohmann::json& instance);
     void ApplyObjectFields(GameObject& object, const nlohmann::json& description);
+    // The list under `key`, empty when absent; reported and empty when it is no list.
+    const nlohmann::json& List(const nlohmann::json& description, const char* key, const std::string& object);
+    void ReportField(const char* field, const std::string& object);
     bool Bind();
     void Wake();
 
@@ -68,6 +71,7 @@ private:
     std::vector<Built> built_;
     bool ok_ = true;
     int prefabDepth_ = 0;
+    int treeDepth_ = 0;
 };
 
 }  // namespace engine

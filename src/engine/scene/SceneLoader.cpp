@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/serialization/JsonText.h"
 
 namespace engine {
 
@@ -35,11 +36,11 @@ std::optional<json> SceneLoader::Read(const std::string& name) {
         scene = g_source->Make(name);
         if (!scene) return std::nullopt;
     } else if (auto text = Resources::LoadText(ScenePath(name))) {
-        scene = json::parse(*text, nullptr, false);
+        scene = JsonText::Parse(*text).value_or(json(json::value_t::discarded));
     } else {
         return std::nullopt;
     }
-    if (scene->is_discarded() || !scene->is_object() || !scene->value("objects", json()).is_array()) {
+    if (scene->is_discarded() || !scene->is_object() || !scene->contains("objects") || !(*scene)["objects"].is_array()) {
         Log::Error("Scene '{0}' is not a scene (a JSON object with an \"objects\" list)", name);
         return std::nullopt;
     }

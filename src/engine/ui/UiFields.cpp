@@ -4,11 +4,7 @@ namespace engine {
 
 namespace field {
 bool Read(const nlohmann::json& j, RectOffset& out, const RefResolver&) {
-    auto number = [](const nlohmann::json& v, int& into) {
-        if (!v.is_number()) return false;
-        into = v.get<int>();
-        return true;
-    };
+    auto number = [](const nlohmann::json& v, int& into) { return Read(v, into, NoRefs()); };
     RectOffset r;
     if (j.is_array() && j.size() == 4) {
         if (!number(j[0], r.left) || !number(j[1], r.right) || !number(j[2], r.top) || !number(j[3], r.bottom)) return false;
@@ -28,12 +24,10 @@ bool Read(const nlohmann::json& j, RectOffset& out, const RefResolver&) {
     return true;
 }
 
-bool Read(const nlohmann::json& j, Rect& out, const RefResolver&) {
-    if (!j.is_array() || j.size() != 4) return false;
-    for (const auto& v : j) {
-        if (!v.is_number()) return false;
-    }
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j[3].get<float>()};
+bool Read(const nlohmann::json& j, Rect& out, const RefResolver& refs) {
+    std::vector<float> v;
+    if (!Read(j, v, refs) || v.size() != 4) return false;
+    out = {v[0], v[1], v[2], v[3]};
     return true;
 }
 

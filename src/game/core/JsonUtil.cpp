@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/serialization/JsonText.h"
+
 namespace tamblin {
 
 namespace {
@@ -30,34 +32,10 @@ int TextToInt(std::string_view text) {
 
 }  // namespace
 
-int JsonUtil::NestingDepth(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest) deepest = depth;
-        } else if ((c == ']' || c == '}') && depth > 0) {
-            --depth;
-        }
-    }
-    return deepest;
-}
+int JsonUtil::NestingDepth(std::string_view text) { return engine::JsonText::NestingDepth(text); }
 
 std::optional<nlohmann::json> JsonUtil::Parse(std::string_view text, int maxDepth) {
-    if (NestingDepth(text) > maxDepth) return std::nullopt;
-    nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) return std::nullopt;
-    return root;
+    return engine::JsonText::Parse(text, maxDepth);
 }
 
 const nlohmann::json* JsonUtil::Member(const nlohmann::json& value, const char* key) {
