@@ -90,7 +90,8 @@ def star_points(cx, cy, outer, inner):
 
 
 def picture(size, layers):
-    """layers: (shape, colour, grow) bottom first; `grow` widens the shape (for rims)."""
+    """layers: (shape, colour, grow) bottom first; `grow` widens the shape (for rims). A colour may
+    carry a fourth part, its opacity (0..1)."""
     def pixel(px, py):
         r = g = b = a = 0.0
         for shape, colour, grow in layers:
@@ -99,7 +100,7 @@ def picture(size, layers):
                 for sy in range(SAMPLES):
                     if shape((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size) < grow:
                         hits += 1
-            cover = hits / (SAMPLES * SAMPLES)
+            cover = hits / (SAMPLES * SAMPLES) * (colour[3] if len(colour) > 3 else 1.0)
             if cover == 0.0:
                 continue
             out = cover + a * (1 - cover)

@@ -19,6 +19,7 @@ std::map<std::pair<int, bool>, TTF_Font*>& Open() {
     return fonts;
 }
 bool g_reported = false;
+unsigned long g_generation = 0;
 
 void CloseAtExit() {
     Fonts::CloseAll();
@@ -62,6 +63,9 @@ void Fonts::CloseAll() {
     for (auto& [key, font] : Open()) TTF_CloseFont(font);
     Open().clear();
     g_reported = false;
+    ++g_generation;
 }
+
+unsigned long Fonts::generation() { return g_generation; }
 
 }  // namespace engine

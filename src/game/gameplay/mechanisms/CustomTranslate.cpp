@@ -5,12 +5,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/gameplay/mechanisms/ShuttleStep.h"
+#include "game/gameplay/mechanisms/AxisTranslate.h"
 
 namespace tamblin {
 
 void CustomTranslate::Awake() {
-    body_ = shuttle::BodyOf(*this, "CustomTranslate");
+    body_ = AxisTranslate::BodyOf(*this, "CustomTranslate");
     xDistance = end.x - start.x;
     yDistance = end.y - start.y;
     flag = std::abs(xDistance) >= std::abs(yDistance) ? 0 : 1;
@@ -33,7 +33,7 @@ void CustomTranslate::FixedUpdate() {
     float to = flag == 0 ? end.x : end.y;
     // Seen along the axis, +1 runs up it and -1 down it; `forward` is the way from start to end.
     float forward = distance >= 0.0f ? 1.0f : -1.0f;
-    direction = forward * shuttle::Turn(position, std::min(from, to), std::max(from, to), direction * forward);
+    direction = forward * AxisTranslate::Turn(position, std::min(from, to), std::max(from, to), direction * forward);
     if (body_) body_->SetVelocity({xSpeed * direction, ySpeed * direction});
 }
 

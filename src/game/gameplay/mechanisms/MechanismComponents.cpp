@@ -22,10 +22,12 @@
 namespace tamblin {
 
 namespace {
-// speed, max, min and direction: the fields the two straight movers share.
 template <class T>
-void BindShuttle(engine::FieldBinder<T>& b) {
-    b.Field("speed", &T::speed).Field("max", &T::max).Field("min", &T::min).Field("direction", &T::direction);
+void BindAxisTranslate(engine::FieldBinder<T>& b) {
+    b.Field("speed", &AxisTranslate::speed)
+        .Field("max", &AxisTranslate::max)
+        .Field("min", &AxisTranslate::min)
+        .Field("direction", &AxisTranslate::direction);
 }
 }  // namespace
 
@@ -60,8 +62,8 @@ void RegisterMechanismComponents() {
     ComponentRegistry::Register<TempEffect>("TempEffect", [](FieldBinder<TempEffect>& b) {
         b.Field("delayTime", &TempEffect::delayTime).Field("animTime", &TempEffect::animTime);
     });
-    ComponentRegistry::Register<HorizontalTranslate>("HorizontalTranslate", BindShuttle<HorizontalTranslate>);
-    ComponentRegistry::Register<VerticalTranslate>("VerticalTranslate", BindShuttle<VerticalTranslate>);
+    ComponentRegistry::Register<HorizontalTranslate>("HorizontalTranslate", BindAxisTranslate<HorizontalTranslate>);
+    ComponentRegistry::Register<VerticalTranslate>("VerticalTranslate", BindAxisTranslate<VerticalTranslate>);
     ComponentRegistry::Register<CustomTranslate>("CustomTranslate", [](FieldBinder<CustomTranslate>& b) {
         b.Field("speed", &CustomTranslate::speed)
             .Field("start", &CustomTranslate::start)

@@ -1,28 +1,13 @@
 #pragma once
-// Shuttles its body up and down between the world y bounds `min` and `max` at `speed`, turning
-// once it reaches or passes either bound.
+// Shuttles its body up and down between the world y bounds `min` and `max`.
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-
-namespace engine {
-class Rigidbody2D;
-}
+#include "game/gameplay/mechanisms/AxisTranslate.h"
 
 namespace tamblin {
 
-class VerticalTranslate final : public engine::Component {
+class VerticalTranslate final : public AxisTranslate {
 public:
-    float speed = 5.0f;  // world units a second
-    float max = 0.0f;
-    float min = 0.0f;
-    float direction = 1.0f;
-
-    void Awake() override;
-    void FixedUpdate() override;
-
-private:
-    engine::Ref<engine::Rigidbody2D> body_;
+    VerticalTranslate() : AxisTranslate(true, "VerticalTranslate") {}
 };
 
 }  // namespace tamblin
