@@ -97,7 +97,7 @@ TEST_F(GameRecordTest, StoredRecordIsReadAndTheDifficultiesDerivedFromIt) {
 TEST_F(GameRecordTest, AStoredRecordWithoutLevelOneOpensItAndKeepsTheCurrentLevelInTheCatalogue) {
     struct Case { const char* stored; int storedCurrent; std::vector<int> available; int current; };
     for (const Case& c : {Case{R"({"availbleLevelOrders":[5]})", 5, {1, 5}, 5},
-                          Case{R"({"availbleLevelOrders":[500]})", 300, {1, 500}, 1},
+                          Case{R"({"availbleLevelOrders":[500]})", 300, {1}, 1},  // no level has order 500
                           Case{R"({"availbleLevelOrders":[2,3]})", 9, {1, 2, 3}, 3}}) {
         Restart();
         CPlayerPrefs::DeleteAll();
