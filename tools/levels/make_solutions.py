@@ -22,7 +22,8 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from solutions import SOLUTIONS
+sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
+from solutions import SOLUTIONS  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 STEP = 0.15  # world units the finger moves a frame; the painter drops moves under 0.1
