@@ -24,4 +24,12 @@ SOLUTIONS = {
     # knocks the ball off its shelf, down beside the wall onto the ramp.
     10: {"stars": 3, "frames": 600,
          "strokes": [(20, [(3.4, -1.0), (2.8, -1.05), (0.6, -2.9)]), (60, [(-1.5, 2.45), (1.2, 1.95)])]},
+    # A bridge to the portal, which sends the ball up to the goal's shelf.
+    11: {"stars": 3, "frames": 600, "strokes": [(20, [(-2.3, -0.05), (2.1, -0.05)])]},
+    # A ramp into the gravity zone; the ball falls up into the goal's cup.
+    12: {"stars": 3, "frames": 600, "strokes": [(20, [(-4.1, -0.45), (-3.35, -0.5), (1.2, -3.55)])]},
+    # A ramp into the first zone; once the ball falls up, a bridge under the gap in the ceiling,
+    # which falls up with it, takes it on to the second zone, and down to the goal.
+    13: {"stars": 3, "frames": 720, "strokes": [(20, [(-4.7, -0.85), (-3.95, -0.9), (-0.6, -3.55)]),
+                                                 (225, [(-1.4, 3.05), (1.2, 3.5)])]},
 }
