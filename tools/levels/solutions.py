@@ -32,4 +32,13 @@ SOLUTIONS = {
     # which falls up with it, takes it on to the second zone, and down to the goal.
     13: {"stars": 3, "frames": 720, "strokes": [(20, [(-4.7, -0.85), (-3.95, -0.9), (-0.6, -3.55)]),
                                                  (225, [(-1.4, 3.05), (1.2, 3.5)])]},
+    # A long ramp takes the ball over to the switch, which turns the laser off; the ball rolls back
+    # under the ramp to the goal.
+    14: {"stars": 3, "frames": 720, "strokes": [(20, [(-3.9, 1.3), (-3.0, 1.3), (3.5, -0.3)])]},
+    # A line dropped on the blue lid makes it vanish before the ball arrives, which then falls
+    # through to the goal.
+    15: {"stars": 3, "frames": 600, "strokes": [(20, [(0.8, 1.75), (1.8, 1.75)])]},
+    # The ferry: release the ball (a short stroke out of the way) when the platform is coming back
+    # under the ledge; it rides the ball to the hanging goal.
+    16: {"stars": 3, "frames": 720, "strokes": [(200, [(4.2, 4.5), (4.7, 4.5)])]},
 }
