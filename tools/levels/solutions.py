@@ -41,4 +41,6 @@ SOLUTIONS = {
     # The ferry: release the ball (a short stroke out of the way) when the platform is coming back
     # under the ledge; it rides the ball to the hanging goal.
     16: {"stars": 3, "frames": 720, "strokes": [(200, [(4.2, 4.5), (4.7, 4.5)])]},
+    # A ramp into the lift's shaft; the lift takes the ball down to the door to the goal.
+    17: {"stars": 3, "frames": 900, "strokes": [(20, [(-4.6, 1.7), (-3.9, 1.65), (0.3, 0.7)])]},
 }
