@@ -43,4 +43,6 @@ SOLUTIONS = {
     16: {"stars": 3, "frames": 720, "strokes": [(200, [(4.2, 4.5), (4.7, 4.5)])]},
     # A ramp into the lift's shaft; the lift takes the ball down to the door to the goal.
     17: {"stars": 3, "frames": 900, "strokes": [(20, [(-4.6, 1.7), (-3.9, 1.65), (0.3, 0.7)])]},
+    # A ramp to the slanting lift, which carries the ball up and out onto the goal's shelf.
+    18: {"stars": 3, "frames": 900, "strokes": [(20, [(-4.6, 2.3), (-3.9, 2.25), (-0.4, 1.5)])]},
 }
