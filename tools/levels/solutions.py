@@ -45,4 +45,9 @@ SOLUTIONS = {
     17: {"stars": 3, "frames": 900, "strokes": [(20, [(-4.6, 1.7), (-3.9, 1.65), (0.3, 0.7)])]},
     # A ramp to the slanting lift, which carries the ball up and out onto the goal's shelf.
     18: {"stars": 3, "frames": 900, "strokes": [(20, [(-4.6, 2.3), (-3.9, 2.25), (-0.4, 1.5)])]},
+    # No line can cross the net, so the bridge dips under it; the ball runs through the net.
+    19: {"stars": 3, "frames": 600, "strokes": [(20, [(-2.0, 0.35), (-1.5, 0.33), (-1.35, -0.05), (-0.8, -0.45),
+                                                       (0.8, -0.5), (1.5, -0.3), (2.0, -0.25)])]},
+    # The weight swings down on its rope and knocks the ball off its perch onto a ramp to the goal.
+    20: {"stars": 3, "frames": 600, "strokes": [(20, [(-0.8, 0.55), (-0.2, 0.5), (2.9, -0.15)])]},
 }
