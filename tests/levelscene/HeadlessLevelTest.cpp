@@ -27,10 +27,10 @@ TEST(HeadlessLevel, ASolutionWinsItsLevelAtEveryWindowShapeAndTheResultLineTells
         GameRun run = RunIn({"--solution", AssetPath("Solutions/Level1.json"), "--window", window}, dir);
         ASSERT_TRUE(testing::Succeeded(run)) << window;
         const nlohmann::json& result = run.result;
-        // Without a result page to show, a finished level goes on to the level list; the result
-        // line still tells the level as it ended.
-        EXPECT_EQ(result["scene"], "LevelList") << window;
-        EXPECT_EQ(result["dialogs"], nlohmann::json::array()) << window;
+        // The level ends on its result page; only the first win pays for its three stars.
+        EXPECT_EQ(result["scene"], "Level1") << window;
+        EXPECT_EQ(result["dialogs"], nlohmann::json::array({"LevelResultDialog"})) << window;
+        EXPECT_EQ(result["coins"], 320) << window;
         ASSERT_TRUE(result.contains("level")) << run.output;
         const nlohmann::json& level = result["level"];
         EXPECT_EQ(level["id"], 1) << window;

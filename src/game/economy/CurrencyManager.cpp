@@ -1,7 +1,11 @@
 #include "game/economy/CurrencyManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
+#include "engine/log/Log.h"
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
@@ -17,16 +21,23 @@ int& Balance() {
     if (!g_coinCount) {
         // The start balance is not stored: a later start value applies until the first change.
         const int start = ConfigController::GetInitCoinCount();
-        g_coinCount = CPlayerPrefs::HasKey(PrefKeys::USER_COIN_COUNT) ? CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, start)
-                                                                      : start;
+        const int read = CPlayerPrefs::HasKey(PrefKeys::USER_COIN_COUNT) ? CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, start)
+                                                                         : start;
+        g_coinCount = std::max(read, 0);
     }
     return *g_coinCount;
 }
 
-void Change(int delta) {
-    if (delta == 0) return;
+// The balance stays within [0, the largest int]: an overdraft ends at 0, a windfall at the top.
+void Change(const char* operation, int num, int sign) {
+    if (num == 0) return;
+    if (num < 0) {
+        engine::Log::Error("{0}({1}) refused: coin amounts are never negative", operation, num);
+        return;
+    }
     int& balance = Balance();
-    balance += delta;
+    const std::int64_t next = static_cast<std::int64_t>(balance) + static_cast<std::int64_t>(sign) * num;
+    balance = static_cast<int>(std::clamp<std::int64_t>(next, 0, std::numeric_limits<int>::max()));
     CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, balance);
     CPlayerPrefs::Save();
     Reg::EventDispatcher.DispatchEventWith(AppEventType::CoinCountChanged, balance);
@@ -36,9 +47,9 @@ void Change(int delta) {
 
 int CurrencyManager::CoinCount() { return Balance(); }
 
-void CurrencyManager::AddCoin(int num) { Change(num); }
+void CurrencyManager::AddCoin(int num) { Change("AddCoin", num, 1); }
 
-void CurrencyManager::SubCoin(int num) { Change(-num); }
+void CurrencyManager::SubCoin(int num) { Change("SubCoin", num, -1); }
 
 void CurrencyManager::ResetForTests() { g_coinCount.reset(); }
 
