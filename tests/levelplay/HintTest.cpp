@@ -15,10 +15,6 @@ using HintTest = LevelPlayFixture;
 
 constexpr int kLevel = 2;
 
-void SetBalance(int coins) {
-    const int change = coins - CurrencyManager::CoinCount();
-    change > 0 ? CurrencyManager::AddCoin(change) : CurrencyManager::SubCoin(-change);
-}
 void PressHint(bool guideShowing) { Reg::EventDispatcher.DispatchEventWith(AppEventType::UsingHint, guideShowing); }
 
 TEST_F(HintTest, AHintIsPaidTheWayTheConfigurationAndTheStoredChoicesSay) {

@@ -24,7 +24,7 @@ GameRun RunIn(std::vector<std::string> arguments, const testing::TempDataDir& di
 TEST(HeadlessLevel, ASolutionWinsItsLevelAtEveryWindowShapeAndTheResultLineTellsTheLevel) {
     testing::TempDataDir dir;
     for (const char* window : {"540x960", "600x800", "432x960"}) {
-        GameRun run = RunIn({"--solution", AssetPath("Solutions/Level1.json"), "--window", window}, dir);
+        GameRun run = RunIn({"--solution", AssetPath("Solutions/Level1.json"), "--window", window, "--frames", "700"}, dir);
         ASSERT_TRUE(testing::Succeeded(run)) << window;
         const nlohmann::json& result = run.result;
         // The level ends on its result page; only the first win pays for its three stars.

@@ -357,6 +357,55 @@ def box_button():
     return b
 
 
+def balance_row(y):
+    return {"name": "Balance", "components": [rect((400, 110), (0, y))], "children": [
+        picture("Coin", "Image/Dialogs/coin", (96, 96), (-80, 0)),
+        text("Coins", "0", 72, (70, 0), box=(260, 110), align=MIDDLE_LEFT, ident="coinText")]}
+
+
+def check_row(y, checked):
+    mark = {"id": "checkMark", "name": "Check", "active": checked, "components": [rect((80, 80))], "children": [
+        text("Mark", "\u2713", 64, box=(80, 80), colour=GREEN_DARK)]}
+    return {"name": "Reminder", "components": [rect((620, 100), (0, y))], "children": [
+        {"id": "checkBox", "name": "Box", "components": [
+            rect((84, 84), (-240, 0)), image(INK, 18), {"type": "Button"}], "children": [
+            {"name": "Inside", "components": [stretch(grow=-12), image(WHITE, 14, raycastTarget=False)]}, mark]},
+        text("Label", "Don't ask me again", 46, (50, 0), box=(480, 100), align=MIDDLE_LEFT, bold=False)]}
+
+
+def hint_reminder_dialog():
+    size = (860, 880)
+    watch = button("submit", "WATCH", (0, -300), "#6A73BD", "#545B95", size=(520, 140), font=64)
+    watch["children"][1]["children"][0]["components"][0]["anchoredPosition"] = [50, 0]
+    watch["children"][1]["children"].append(picture("Video", "Image/Dialogs/video", (100, 100), (-150, 0)))
+    return dialog("HintReminderDialog", size, [
+        text("Title", "HINT", 84, (0, 330)),
+        balance_row(200),
+        text("Subtitle", "Watch a video to get hint.", 52, (0, 60), box=(760, 130), colour=GREY, ident="subtitle"),
+        check_row(-110, False),
+        watch,
+        close_button("close", size),
+    ], {"closeBtn": ref("close"), "submitBtn": ref("submit"), "checkBox": ref("checkBox"),
+        "reminderCheckImage": ref("checkMark"), "coinText": ref("coinText"), "subtitle": ref("subtitle"),
+        "Box": ref("checkBox")})
+
+
+def hint_by_coin_dialog():
+    size = (860, 880)
+    ok = button("submit", "200", (0, -300), GREEN, GREEN_DARK, size=(520, 140), font=64)
+    ok["children"][1]["children"][0]["components"][0]["anchoredPosition"] = [40, 0]
+    ok["children"][1]["children"].append(picture("Coin", "Image/Dialogs/coin", (90, 90), (-90, 0)))
+    return dialog("HintByCoinDialog", size, [
+        text("Title", "HINT", 84, (0, 330)),
+        balance_row(200),
+        text("Message", "Use 200 coins to see\nhow this level is solved?", 50, (0, 50), box=(760, 150), colour=GREY),
+        check_row(-110, False),
+        ok,
+        close_button("close", size),
+    ], {"closeBtn": ref("close"), "submitBtn": ref("submit"), "checkBox": ref("checkBox"),
+        "reminderCheckImage": ref("checkMark"), "coinText": ref("coinText")})
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true")
@@ -365,7 +414,7 @@ def main():
     out = Path(args.assets) / "Dialogs"
     stale = []
     for make in (setting_dialog, pause_dialog, prompt_dialog, loading_dialog, unlock_tip_dialog,
-                 diffcult_guide_dialog, level_result_dialog):
+                 diffcult_guide_dialog, level_result_dialog, hint_reminder_dialog, hint_by_coin_dialog):
         asset = make()
         path = out / (asset["name"] + ".json")
         text = json.dumps(asset, indent=1) + "\n"

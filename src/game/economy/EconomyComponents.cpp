@@ -12,6 +12,8 @@
 #include "game/economy/AndroidAdBridge.h"
 #include "game/economy/CoinAnim.h"
 #include "game/economy/CoinUpdater.h"
+#include "game/economy/HintByCoinDialog.h"
+#include "game/economy/HintReminderDialog.h"
 #include "game/economy/LevelResultDialog.h"
 #include "game/gameplay/StarArea.h"
 
@@ -67,6 +69,24 @@ void EconomyComponents::Register() {
             .Field("failAmountText", &D::failAmountText)
             .Field("failWatchVideoLoading", &D::failWatchVideoLoading)
             .Field("failButtonsContainer", &D::failButtonsContainer);
+    });
+    RegisterDialog<HintReminderDialog>("HintReminderDialog", [](FieldBinder<HintReminderDialog>& b) {
+        using D = HintReminderDialog;
+        b.Field("reminderCheckImage", &D::reminderCheckImage)
+            .Field("closeBtn", &D::closeBtn)
+            .Field("submitBtn", &D::submitBtn)
+            .Field("checkBox", &D::checkBox)
+            .Field("coinText", &D::coinText)
+            .Field("subtitle", &D::subtitle)
+            .Field("Box", &D::Box);
+    });
+    RegisterDialog<HintByCoinDialog>("HintByCoinDialog", [](FieldBinder<HintByCoinDialog>& b) {
+        using D = HintByCoinDialog;
+        b.Field("closeBtn", &D::closeBtn)
+            .Field("submitBtn", &D::submitBtn)
+            .Field("checkBox", &D::checkBox)
+            .Field("reminderCheckImage", &D::reminderCheckImage)
+            .Field("coinText", &D::coinText);
     });
     ComponentRegistry::Register<CoinAnim>("CoinAnim", [](FieldBinder<CoinAnim>& b) {
         b.Field("countText", &CoinAnim::countText)
