@@ -63,5 +63,15 @@ TEST_F(CurrencyManagerTest, TheBalanceStaysBetweenZeroAndTheLargestInt) {
     EXPECT_EQ(CurrencyManager::CoinCount(), 0) << "a negative stored balance reads as none";
 }
 
+TEST_F(CurrencyManagerTest, TheBalanceStopsAtTheEndsOfItsRange) {
+    CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, 2147483640);
+    CurrencyManager::AddCoin(100);
+    EXPECT_EQ(CurrencyManager::CoinCount(), 2147483647);
+    CurrencyManager::SubCoin(2147483647);
+    CurrencyManager::SubCoin(10);
+    EXPECT_EQ(CurrencyManager::CoinCount(), 0);
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, -1), 0);
+}
+
 }  // namespace
 }  // namespace tamblin

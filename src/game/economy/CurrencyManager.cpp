@@ -1,12 +1,11 @@
 #include "game/economy/CurrencyManager.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "engine/log/Log.h"
 #include "game/core/CPlayerPrefs.h"
+#include "game/core/Counter.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
 #include "game/economy/ConfigController.h"
@@ -36,8 +35,7 @@ void Change(const char* operation, int num, int sign) {
         return;
     }
     int& balance = Balance();
-    const std::int64_t next = static_cast<std::int64_t>(balance) + static_cast<std::int64_t>(sign) * num;
-    balance = static_cast<int>(std::clamp<std::int64_t>(next, 0, std::numeric_limits<int>::max()));
+    balance = std::max(Counter::Add(balance, sign * num), 0);
     CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, balance);
     CPlayerPrefs::Save();
     Reg::EventDispatcher.DispatchEventWith(AppEventType::CoinCountChanged, balance);
