@@ -37,6 +37,9 @@ public:
     // have run). Returns the exit code.
     int RunWindowed();
 
+    // The world the session plays in, once open.
+    engine::World& world() { return *world_; }
+
 private:
     // The first scene, from the options and the solution; empty (with `error`) when it is wrong.
     std::string FirstScene(std::string& error) const;

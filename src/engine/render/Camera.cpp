@@ -1,48 +1,22 @@
 #include "engine/render/Camera.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "engine/core/PerWorld.h"
+#include "engine/core/ComponentCache.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
-namespace {
-
-uint64_t g_nextOrder = 0;
-
-// A world's enabled cameras, in the order they were made.
-struct EnabledCameras {
-    explicit EnabledCameras(World&) {}
-    std::vector<Camera*> list;
-};
-
-}  // namespace
-
-Camera::Camera() : order_(g_nextOrder++) {}
-
-void Camera::OnEnable() {
-    auto& cameras = PerWorld<EnabledCameras>(gameObject().world()).list;
-    auto at = std::upper_bound(cameras.begin(), cameras.end(), this,
-                               [](const Camera* a, const Camera* b) { return a->order_ < b->order_; });
-    cameras.insert(at, this);
-}
-
-void Camera::OnDisable() {
-    auto& cameras = PerWorld<EnabledCameras>(gameObject().world()).list;
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
-}
-
 Camera* Camera::main() {
     World* world = World::TryCurrent();
     if (!world) return nullptr;
-    const auto& cameras = PerWorld<EnabledCameras>(*world).list;
-    for (Camera* c : cameras) {
+    static ComponentCache<Camera> cameras;
+    Camera* first = nullptr;
+    for (Camera* c : cameras.Of(*world)) {
+        if (!ComponentCache<Camera>::Live(*c) || !c->isActiveAndEnabled()) continue;
         if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (!first) first = c;
     }
-    return cameras.empty() ? nullptr : cameras.front();
+    return first;
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }

@@ -2,8 +2,6 @@
 // An orthographic camera looking down -z at the plane: it maps screen pixels (from the bottom-left
 // corner) to world units and back. `orthographicSize` is half the visible height in world units.
 
-#include <cstdint>
-
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -16,23 +14,14 @@ public:
     Color backgroundColor = Color::FromBytes(0xF4, 0xEF, 0xE3);
     int depth = 0;  // cameras draw from low depth to high
 
-    Camera();
-
-    // The enabled camera tagged "MainCamera", else the first enabled camera (in the order they were
-    // made); null when there is none. Asks only the world's cameras, however many objects it holds.
+    // The enabled camera tagged "MainCamera", else the first enabled camera; null when there is none.
     static Camera* main();
-
-    void OnEnable() override;
-    void OnDisable() override;
 
     float aspect() const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // Pixels per world unit at the current screen size.
     float PixelsPerUnit() const;
-
-private:
-    uint64_t order_;  // when it was made, among all cameras
 };
 
 }  // namespace engine
