@@ -129,9 +129,15 @@ bool GameSession::LoadFirstScene(const std::string& scene, std::string& error) {
     return ok;
 }
 
+bool GameSession::ReachedUntilScene() const {
+    return !options_.untilScene.empty() && world_->scenes().activeSceneName() == options_.untilScene &&
+           !world_->scenes().isLoading();
+}
+
 int GameSession::RunHeadless() {
     for (int frame = 0; frame < options_.frames && !Application::IsQuitting(); ++frame) {
         world_->Frame(engine::Clock::kFixedDeltaTime);
+        if (ReachedUntilScene()) break;
     }
     if (!Finish()) return 1;
     std::cout << ResultLine() << std::endl;
@@ -152,6 +158,10 @@ int GameSession::RunWindowed() {
         world_->Frame(std::chrono::duration<double>(now - last).count());
         last = now;
         display_->Present();
+        if (ReachedUntilScene()) {
+            std::cout << ResultLine() << std::endl;
+            break;
+        }
         std::this_thread::sleep_until(next);
         // After a stall, pace from now rather than rushing to catch up.
         next = std::max(next + frameTime, Clock::now());
