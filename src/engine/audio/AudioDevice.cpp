@@ -35,10 +35,16 @@ bool AudioDevice::Open() {
     want.samples = 1024;
     want.callback = Feed;
     SDL_AudioSpec have{};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || (g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0)) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!g_reported) Log::Warning("No audio ({0}); sounds are silent", SDL_GetError());
+        g_reported = true;
+        return false;
+    }
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!g_device) {
         if (!g_reported) Log::Warning("No audio device ({0}); sounds are silent", SDL_GetError());
         g_reported = true;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem stays: stopping it waits for its device watcher, a tenth of a second.
         return false;
     }
     g_mixer = AudioMixer();
