@@ -6,7 +6,7 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
     cli.add_flag("--headless", options.headless, "Run without a window or audio device");
     cli.add_option("--scene", options.scene, "Start in this scene");
     cli.add_option("--frames", options.frames, "Headless: run exactly this many frames of 1/60 s")
-        ->check(CLI::NonNegativeNumber);
+        ->check(host::WholeNumber(0));
     cli.add_option("--input", options.inputFile, "Replay the input script in this JSON file");
     cli.add_option("--solution", options.solutionFile,
                    "Play this level solution (its level when no --scene; its frames when no --frames)");

@@ -55,6 +55,13 @@ GameSession::~GameSession() {
 
 bool GameSession::Open(std::string& error) {
     if (!options_.dataDir.empty()) engine::DataPaths::SetPersistentDataPath(options_.dataDir);
+    // Nothing can be kept without it: say so once, before anything runs.
+    std::error_code ec;
+    std::filesystem::path dataDir = engine::DataPaths::Prepare(ec);
+    if (ec) {
+        error = "cannot use the data directory '" + dataDir.string() + "': " + ec.message();
+        return false;
+    }
     engine::RegisterEngineComponents();
     ShellComponents::Register();
     DialogComponents::Register();

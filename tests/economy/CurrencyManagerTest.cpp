@@ -49,5 +49,16 @@ TEST_F(CurrencyManagerTest, ZeroChangesNothingAndSpendingIsNeverRefused) {
     EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, 0), -150);
 }
 
+TEST_F(CurrencyManagerTest, TheBalanceStopsAtTheEndsOfItsRange) {
+    CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, 2147483640);
+    CurrencyManager::AddCoin(100);
+    EXPECT_EQ(CurrencyManager::CoinCount(), 2147483647);
+    CurrencyManager::SubCoin(2147483647);
+    CurrencyManager::SubCoin(2147483647);
+    CurrencyManager::SubCoin(10);
+    EXPECT_EQ(CurrencyManager::CoinCount(), -2147483647 - 1);
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, 0), -2147483647 - 1);
+}
+
 }  // namespace
 }  // namespace tamblin

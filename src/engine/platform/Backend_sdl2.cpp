@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -11,6 +13,11 @@ namespace engine {
 std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error("No window: {0}", SDL_GetError());
+        return nullptr;
+    }
+    if (!DriverShowsWindows()) {
+        Log::Error("No window: no display server answered (video driver '{0}')", SDL_GetCurrentVideoDriver());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -38,6 +45,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title, int wid
     std::unique_ptr<SdlBackend> backend(new SdlBackend(window, renderer, inMemory));
     backend->UpdateScreenSize();
     return backend;
+}
+
+bool SdlBackend::DriverShowsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // These drivers "open" windows that nobody can see.
+    return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
+           SDL_GetNumVideoDisplays() > 0;
 }
 
 SdlBackend::~SdlBackend() {

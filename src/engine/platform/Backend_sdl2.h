@@ -16,8 +16,10 @@ namespace engine {
 
 class SdlBackend final : public Backend {
 public:
-    // Null (logged) when no window can be opened.
+    // Null (logged) when no window can be opened, or none that anybody would see.
     static std::unique_ptr<SdlBackend> Create(const std::string& title, int width, int height);
+    // Whether SDL's video driver in use shows its windows on a screen (not "dummy" or "offscreen").
+    static bool DriverShowsWindows();
     ~SdlBackend() override;
 
     SDL_Renderer* renderer() const override { return renderer_; }

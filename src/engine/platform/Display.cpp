@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -23,24 +23,33 @@ namespace engine {
 
 namespace {
 Display* g_current = nullptr;
-// The video subsystem CanOpenWindow started, kept for the window that follows: starting it again
-// would connect to the display server again.
-bool g_probeHoldsVideo = false;
+// The probe's hold on the video subsystem, kept for the window that follows it.
+bool g_probeHeld = false;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
 }  // namespace
 
 bool Display::CanOpenWindow() {
-    if (g_probeHoldsVideo) return true;
+    if (g_probeHeld) return true;
+    // Without a display server to name there is nothing to try (and asking the Wayland client
+    // library anyway prints a complaint about the environment).
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) return false;
+    // Only the server named is tried, so an X server that does not answer is not followed by the
+    // same complaint about Wayland.
+    if (!Set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    // These drivers "open" windows that nobody can see.
-    bool visible = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
-                   SDL_GetNumVideoDisplays() > 0;
-    if (visible) {
-        g_probeHoldsVideo = true;
-    } else {
+    if (!SdlBackend::DriverShowsWindows()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
     }
-    return visible;
+    // Staying connected: a display server that sees its last client leave may reset itself, and
+    // the window's own connection, a moment later, would then find no server and fall back to an
+    // invisible driver.
+    g_probeHeld = true;
+    return true;
 }
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
@@ -52,10 +61,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         Screen::SetSize(width, height);
     } else {
         backend = SdlBackend::Create(options.title, width, height);
-        if (g_probeHoldsVideo) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window holds the subsystem now
-            g_probeHoldsVideo = false;
-        }
+        if (g_probeHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window holds its own connection now
+        g_probeHeld = false;
     }
     if (!backend) return nullptr;
     bool audio = options.audio && !options.headless && AudioDevice::Open();

@@ -53,7 +53,8 @@ struct DisplayOptions {
 
 class Display {
 public:
-    // Whether a desktop window can be opened here (a display server is reachable).
+    // Whether a desktop window can be opened here (a display server is reachable). When it can,
+    // the connection stays open for the window that Open makes next.
     static bool CanOpenWindow();
     // Opens a window or an off-screen surface and sets the screen size; null (logged) on failure.
     static std::unique_ptr<Display> Open(const DisplayOptions& options);

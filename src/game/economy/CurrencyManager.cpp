@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/core/CPlayerPrefs.h"
+#include "game/core/Counter.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
 #include "game/economy/ConfigController.h"
@@ -26,7 +27,7 @@ int& Balance() {
 void Change(int delta) {
     if (delta == 0) return;
     int& balance = Balance();
-    balance += delta;
+    balance = Counter::Add(balance, delta);
     CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, balance);
     CPlayerPrefs::Save();
     Reg::EventDispatcher.DispatchEventWith(AppEventType::CoinCountChanged, balance);
