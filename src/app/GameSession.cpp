@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/gameplay/GameplayComponents.h"
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelSceneSource.h"
@@ -219,6 +220,7 @@ std::string GameSession::ResultLine() const {
         {"game_over_state_hash",
          gameOverStateHash_ ? nlohmann::json(fmt::format("{:016x}", *gameOverStateHash_)) : nlohmann::json(nullptr)},
         {"dialogs", OpenDialogTypes()},
+        {"coins", CurrencyManager::CoinCount()},
     };
     // A level left after its outcome (for the level list) is still told.
     nlohmann::json level = LevelReport(*world_, gameOver_);
