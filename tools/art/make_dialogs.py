@@ -231,10 +231,14 @@ def card(size, children):
 
 def coin_counter():
     """The balance on the page's bar: a pill with the coin the flying coins land on."""
+    coin = picture("Coin", "Image/Dialogs/coin", (100, 100), (-110, 0), ident="target")
+    coin["components"][1]["raycastTarget"] = True
+    coin["components"].append({"type": "Button"})
     return {"id": "coinCount", "name": "CoinCount", "components": [
-        rect((330, 110), (0, 0)), {"type": "CanvasGroup"}], "children": [
-        {"name": "Back", "components": [stretch(), image("#00000055", 55, raycastTarget=False)]},
-        picture("Coin", "Image/Dialogs/coin", (100, 100), (-110, 0), ident="target"),
+        rect((330, 110), (0, 0)), {"type": "CanvasGroup"},
+        {"type": "CoinCanvasBtn", "CoinBtn": ref("target"), "CoinTextBtn": ref("coinCountBack")}], "children": [
+        {"id": "coinCountBack", "name": "Back", "components": [stretch(), image("#00000055", 55), {"type": "Button"}]},
+        coin,
         {"name": "Count", "components": [
             rect((200, 100), (50, 0)),
             {"type": "Text", "text": "0", "font": BOLD, "fontSize": 60, "color": WHITE, "alignment": MIDDLE_LEFT,
