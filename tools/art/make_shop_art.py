@@ -8,12 +8,11 @@ lime smiley. Shapes as in make_level_art.py.
 Usage: make_shop_art.py [--check] [--assets DIR]
   --check   exit 1 when a picture on disk differs from what would be written
 """
-import argparse
 import math
 import sys
-from pathlib import Path
 
 from make_level_art import AMBER, BLUE, INK, RED, WHITE, arc, box, capsule, circle, picture, polygon, star_points, union
+from pngfile import write_pictures
 
 SIZE = 128
 RADIUS = 0.45
@@ -99,27 +98,5 @@ PICTURES = {
 }
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    parser.add_argument("--assets", default="assets")
-    args = parser.parse_args()
-    out = Path(args.assets) / "Image" / "Shop"
-    stale = []
-    for name, draw in PICTURES.items():
-        path = out / (name + ".png")
-        data = draw()
-        if args.check:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(path.name)
-        else:
-            out.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    if stale:
-        print("not what make_shop_art.py writes: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_pictures("make_shop_art.py", "Image/Shop", PICTURES))
