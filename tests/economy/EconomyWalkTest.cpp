@@ -21,11 +21,11 @@ TEST(EconomyWalk, CoinsEarnedAndSpentThroughTheStandInVideoAndTheHintDialogs) {
         const char* scene;
         bool sheet;  // the solution sheet opened
     };
-    // Level 2 is made a video level of the result page by the configuration; its solution
-    // earns three stars, and the script then presses the page's video button.
-    const std::vector<std::string> win = {"--solution", Source("assets/Solutions/Level2.json"), "--input",
-                                          Source("assets/InputScripts/WinPageVideo.json"), "--remote-config",
-                                          Data("winpage_level2.json"), "--ad-frames", "120", "--frames", "900"};
+    // Level 12 is a video level of the result page; its solution earns three stars, and the
+    // script then presses the page's video button.
+    const std::vector<std::string> win = {"--solution", Source("assets/Solutions/Level12.json"), "--input",
+                                          Source("assets/InputScripts/WinPageVideo.json"), "--ad-frames", "120",
+                                          "--frames", "900"};
     // The script presses the level's hint button, then the dialog's button (OK, or watch).
     const std::vector<std::string> hint = {"--scene", "Level3", "--input", Source("assets/InputScripts/HintByCoins.json"),
                                            "--ad-frames", "60", "--frames", "300"};
@@ -34,8 +34,8 @@ TEST(EconomyWalk, CoinsEarnedAndSpentThroughTheStandInVideoAndTheHintDialogs) {
         return base;
     };
     const Case cases[] = {
-        {"a first 3-star win pays 20, the video 100 more", win, 420, "Level2", false},
-        {"a skipped video pays nothing", with(win, {"--ad-skip"}), 320, "Level2", false},
+        {"a first 3-star win on level 12 pays 20, the video 100 more", win, 420, "Level12", false},
+        {"a skipped video pays nothing", with(win, {"--ad-skip"}), 320, "Level12", false},
         {"a coin hint takes 200", hint, 100, "Level3", true},
         {"150 coins: the hint is paid by the video", with(hint, {"--remote-config", Data("coins150.json")}), 150, "Level3", true},
     };
