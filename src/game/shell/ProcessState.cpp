@@ -6,6 +6,7 @@
 #include "game/economy/UserStrategy.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
+#include "game/levels/HomeController.h"
 #include "game/levels/LevelManager.h"
 #include "game/shell/Application.h"
 #include "game/shell/DontDestroyLoader.h"
@@ -22,6 +23,7 @@ void ProcessState::RestartStores() {
     GameOptions::ResetForTests();
     Application::ResetForTests();
     DontDestroyLoader::ResetForTests();
+    HomeController::isFirstEnter = true;
 }
 
 void ProcessState::ResetForTests() {
