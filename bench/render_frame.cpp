@@ -1,7 +1,10 @@
 // Cost of one busy frame headless (540 × 960, software renderer): 200 sprites, 50 lines and 60
-// widgets (a rounded panel with an icon and a label each), updated and drawn. "frame_share" is the time of a
-// frame as a share of the 1/60 s a frame may take.
+// widgets (a rounded panel with an icon and a label each), updated and painted. "frame_share" is the time
+// of a frame as a share of the 1/60 s a frame may take; "cpu_share" counts only the time the frame had
+// the processor, which is the same on an idle machine and steadier on a busy one.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -79,7 +82,7 @@ void AddWidgets(World& world, const std::string& icon) {
 }
 
 void BM_BusyFrameHeadless(benchmark::State& state) {
-    auto display = Display::Open({.headless = true, .width = 540, .height = 960});
+    auto display = Display::Open({.headless = true, .width = 540, .height = 960, .paintEveryFrame = true});
     if (!display) {
         state.SkipWithError("no off-screen display");
         return;
@@ -96,15 +99,24 @@ void BM_BusyFrameHeadless(benchmark::State& state) {
     AddWidgets(world, icon->key());
     world.RunFrames(2);  // textures and text lines uploaded
 
+    auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    };
     double seconds = 0.0;
+    double cpuSeconds = 0.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = cpuNow();
         world.RunFrames(1);
+        cpuSeconds += cpuNow() - cpuStart;
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         benchmark::DoNotOptimize(display->worldList().commands().size());
     }
     // Average frame time divided by 1/60 s: 0.25 means a quarter of the frame budget.
     state.counters["frame_share"] = benchmark::Counter(seconds * 60.0, benchmark::Counter::kAvgIterations);
+    state.counters["cpu_share"] = benchmark::Counter(cpuSeconds * 60.0, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusyFrameHeadless)->Unit(benchmark::kMillisecond);
 

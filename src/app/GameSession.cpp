@@ -179,6 +179,10 @@ bool GameSession::FinishRecording() {
 AppEventListener<AppEvent<bool>> GameSession::GameOverListener() { return {this, &GameSession::OnGameOverHandler}; }
 
 void GameSession::OnGameOverHandler(AppEvent<bool>& evt) {
+    if (!gameOver_) {
+        gameOverFrame_ = world_->clock().frameCount();
+        gameOverStateHash_ = world_->physics().StateHash();
+    }
     gameOver_ = evt.Data;
     finishedLevel_ = LevelReport(*world_, gameOver_);
 }
@@ -189,6 +193,9 @@ std::string GameSession::ResultLine() const {
         {"frames", world_->clock().frameCount()},
         {"state_hash", fmt::format("{:016x}", world_->physics().StateHash())},
         {"game_over", gameOver_ ? nlohmann::json(*gameOver_) : nlohmann::json(nullptr)},
+        {"game_over_frame", gameOverFrame_ ? nlohmann::json(*gameOverFrame_) : nlohmann::json(nullptr)},
+        {"game_over_state_hash",
+         gameOverStateHash_ ? nlohmann::json(fmt::format("{:016x}", *gameOverStateHash_)) : nlohmann::json(nullptr)},
         {"dialogs", OpenDialogTypes()},
     };
     // A level left after its outcome (for the level list) is still told.

@@ -37,6 +37,9 @@ public:
     // have run). Returns the exit code.
     int RunWindowed();
 
+    // The world the session plays in, once open.
+    engine::World& world() { return *world_; }
+
 private:
     // The first scene, from the options and the solution; empty (with `error`) when it is wrong.
     std::string FirstScene(std::string& error) const;
@@ -56,6 +59,10 @@ private:
     std::optional<Solution> solution_;
     std::unique_ptr<SolutionPlayer> solutionPlayer_;
     std::optional<bool> gameOver_;  // null until GAME_OVER arrives
+    // The frame and the physics state when the first GAME_OVER arrived: what a replay that ends
+    // on another screen is checked by.
+    std::optional<uint64_t> gameOverFrame_;
+    std::optional<uint64_t> gameOverStateHash_;
     nlohmann::json finishedLevel_;  // the level report as the outcome came; it outlives the level scene
     bool listening_ = false;
 };

@@ -11,8 +11,8 @@ using engine::DrawCommand;
 using engine::ScreenRect;
 using engine::Vec2;
 
-DrawCommand OverlayPainter::Base(Color color) const {
-    DrawCommand c;
+DrawCommand& OverlayPainter::Base(DrawCommand::Kind kind, Color color) {
+    DrawCommand& c = list_.Add(kind);
     c.sortingLayer = sortingLayer_;
     c.order = order_;
     c.color = color;
@@ -20,16 +20,14 @@ DrawCommand OverlayPainter::Base(Color color) const {
 }
 
 void OverlayPainter::Fill(const ScreenRect& r, Color color) {
-    DrawCommand c = Base(color);
     Vec2 a{r.x, r.y}, b{r.x + r.width, r.y}, d{r.x + r.width, r.y + r.height}, e{r.x, r.y + r.height};
-    c.vertices = {a, b, d, a, d, e};
-    list_.Add(std::move(c));
+    Base(DrawCommand::Kind::Triangles, color).vertices.assign({a, b, d, a, d, e});
 }
 
 // A cross of three rectangles and a fan of triangles at each corner.
 void OverlayPainter::Rounded(const ScreenRect& r, float radius, Color color) {
     radius = std::min({radius, r.width / 2, r.height / 2});
-    DrawCommand c = Base(color);
+    DrawCommand& c = Base(DrawCommand::Kind::Triangles, color);
     auto quad = [&c](Vec2 a, Vec2 b, Vec2 d, Vec2 e) { c.vertices.insert(c.vertices.end(), {a, b, d, a, d, e}); };
     float x0 = r.x, x1 = r.x + radius, x2 = r.x + r.width - radius, x3 = r.x + r.width;
     float y0 = r.y, y1 = r.y + radius, y2 = r.y + r.height - radius, y3 = r.y + r.height;
@@ -48,29 +46,24 @@ void OverlayPainter::Rounded(const ScreenRect& r, float radius, Color color) {
                                                  o + Vec2{std::cos(a1), std::sin(a1)} * radius});
         }
     }
-    list_.Add(std::move(c));
 }
 
 void OverlayPainter::Text(const std::string& text, const ScreenRect& r, float size, Color color, bool bold) {
-    DrawCommand c = Base(color);
-    c.kind = DrawCommand::Kind::Text;
+    DrawCommand& c = Base(DrawCommand::Kind::Text, color);
     c.text = text;
     c.rect = r;
     c.fontSize = size;
     c.bold = bold;
     c.align = engine::TextAlign::MiddleCenter;
-    list_.Add(std::move(c));
 }
 
 void OverlayPainter::Image(const std::string& texture, const ScreenRect& r) {
-    DrawCommand c = Base(Color::White());
-    c.kind = DrawCommand::Kind::Image;
+    DrawCommand& c = Base(DrawCommand::Kind::Image, Color::White());
     c.texture = texture;
     c.quad[0] = {r.x, r.y};
     c.quad[1] = {r.x + r.width, r.y};
     c.quad[2] = {r.x + r.width, r.y + r.height};
     c.quad[3] = {r.x, r.y + r.height};
-    list_.Add(std::move(c));
 }
 
 void OverlayPainter::Button(const ScreenRect& r, const std::string& label, Color color, float scale) {

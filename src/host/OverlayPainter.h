@@ -24,7 +24,8 @@ public:
     void Button(const engine::ScreenRect& r, const std::string& label, engine::Color color, float scale);
 
 private:
-    engine::DrawCommand Base(engine::Color color) const;
+    // A command added to the list with this painter's sorting.
+    engine::DrawCommand& Base(engine::DrawCommand::Kind kind, engine::Color color);
 
     engine::DrawList& list_;
     int sortingLayer_;

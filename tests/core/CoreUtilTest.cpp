@@ -1,12 +1,17 @@
 #include "game/core/CollectionUtil.h"
 #include "game/core/Formatter.h"
 #include "game/core/StringUtil.h"
+#include "game/core/VantorUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <list>
 #include <set>
 #include <string>
+
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 namespace tamblin {
 namespace {
@@ -66,6 +71,22 @@ TEST(FormatterTest, InkVolume) {
     EXPECT_EQ(Formatter::FormatInkVolume(1234, false), "1234");
     EXPECT_EQ(Formatter::FormatInkVolume(0, false), "0");
     EXPECT_EQ(Formatter::FormatInkVolume(-12, false), "-12");
+}
+
+TEST(VantorUtilTest, SetAlphaFadesImagesAndSpritesAndKeepsTheirColour) {
+    engine::World world;
+    auto* image = world.CreateGameObject("Image")->AddComponent<engine::Image>();
+    auto* sprite = world.CreateGameObject("Sprite")->AddComponent<engine::SpriteRenderer>();
+    const engine::Color colour{0.2f, 0.4f, 0.6f, 0.8f};
+    image->color = colour;
+    sprite->SetColor(colour);
+
+    VantorUtil::SetAlpha(image, 0.25f);
+    VantorUtil::SetAlpha(sprite, 0.0f);
+    EXPECT_EQ(image->color, colour.WithAlpha(0.25f));
+    EXPECT_EQ(sprite->color(), colour.WithAlpha(0.0f));
+    VantorUtil::SetAlpha(static_cast<engine::Image*>(nullptr), 1.0f);
+    VantorUtil::SetAlpha(static_cast<engine::SpriteRenderer*>(nullptr), 1.0f);
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ TEST_F(UserStrategyTest, CoinSpritesForAReward) {
 
 TEST_F(UserStrategyTest, InkVolumeOfALength) {
     struct Case { float length; int ink; };
-    for (Case c : {Case{1.29f, 12}, Case{0.05f, 0}, Case{0.f, 0}, Case{30.f, 300}, Case{-1.25f, -12}, Case{1e20f, 2147483647}}) {
+    for (Case c : {Case{1.29f, 12}, Case{0.05f, 0}, Case{0.f, 0}, Case{0.7f, 7}, Case{29.99f, 299}, Case{30.f, 300},
+                   Case{30.1f, 301}, Case{-1.25f, -12}, Case{1e20f, 2147483647}, Case{-1e20f, -2147483647 - 1},
+                   Case{std::numeric_limits<float>::infinity(), 2147483647}, Case{std::numeric_limits<float>::quiet_NaN(), 0}}) {
         EXPECT_EQ(UserStrategy::CalculateInkVolume(c.length), c.ink) << c.length;
     }
 }

@@ -182,4 +182,25 @@ TEST(CameraTest, ScreenAndWorldPointsRoundTrip) {
     EXPECT_NEAR(again.y, -1, 1e-4);
 }
 
+TEST(CameraTest, TheMainCameraFollowsCamerasComingAndGoing) {
+    World world;
+    auto* first = world.CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), first) << "without a tag, the first enabled camera";
+    world.RunFrames(1);
+    engine::GameObject* tagged = world.CreateGameObject("Main Camera");
+    tagged->tag = "MainCamera";
+    auto* main = tagged->AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), main) << "a camera added later was not seen";
+    tagged->SetActive(false);
+    EXPECT_EQ(engine::Camera::main(), first);
+    tagged->SetActive(true);
+    world.Destroy(tagged);
+    EXPECT_EQ(engine::Camera::main(), first) << "a camera being destroyed is still the main one";
+    world.RunFrames(1);
+    EXPECT_EQ(engine::Camera::main(), first);
+    world.Destroy(first);
+    world.RunFrames(1);
+    EXPECT_EQ(engine::Camera::main(), nullptr);
+}
+
 }  // namespace

@@ -6,7 +6,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/core/CPlayerPrefs.h"
+#include "game/dialogs/DiffcultGuideDialog.h"
+#include "game/economy/AdViewIDConstants.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/gameplay/PhysicsLinePainter.h"
+#include "game/shell/ImageUtil.h"
 #include "game/core/PrefKeys.h"
 #include "game/levels/GameRecord.h"
 
@@ -169,6 +173,79 @@ TEST_F(AttemptTest, LeavingALevelNotWonLogsItsInkForTheNextWin) {
     EXPECT_EQ(device->realTime.back(), std::make_pair(std::string("level_finish"), ink + "@123@2@3"))
         << "the win tells the ink of the attempt left before it";
     EXPECT_EQ(LevelInkData::Instance().currentLevel, 0);
+}
+
+TEST_F(AttemptTest, AStartingLevelPreloadsTheVideosItMayOffer) {
+    struct Case {
+        int hintType;
+        int balance;
+        int level;
+        bool allReady;
+        std::vector<int> loads;
+    };
+    const Case cases[] = {
+        {2, 300, 2, false, {}},
+        {2, 150, 2, false, {AdViewIDConstants::Hint}},
+        {1, 300, 2, false, {AdViewIDConstants::Hint}},
+        {2, 300, 8, false, {AdViewIDConstants::Double}},
+        {2, 300, 10, false, {AdViewIDConstants::GameContinue, AdViewIDConstants::Double}},
+        {1, 100, 10, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.hintType << ", " << c.balance << " coins, level " << c.level);
+        device->configText = R"({"hint": {"type": )" + std::to_string(c.hintType) + "}}";
+        CurrencyManager::AddCoin(c.balance - CurrencyManager::CoinCount());
+        device->readyVideos.clear();
+        if (c.allReady) device->readyVideos = {AdViewIDConstants::Hint, AdViewIDConstants::GameContinue, AdViewIDConstants::Double};
+        if (c.level != kOrdinaryLevel) CopyLevel(kOrdinaryLevel, c.level);
+        device->loads.clear();
+        Play(c.level);
+        EXPECT_EQ(device->loads, c.loads);
+    }
+}
+
+TEST_F(AttemptTest, ALaunchFromANotificationOpensTheSolutionSheetOnce) {
+    struct Case {
+        const char* launchedFrom;
+        int sheetLevel;  // 0 for none
+    };
+    const int recommended = 5;
+    for (Case c : {Case{"hint", 3}, Case{"threestar", recommended}, Case{"playagain", 0}}) {
+        SCOPED_TRACE(c.launchedFrom);
+        Reg::isFromHintNotify = Reg::isFromGamePlayNotify = Reg::isFromPlayAgainNotify = false;
+        device->launchedFrom = c.launchedFrom;
+        device->recommendLevel = recommended;
+        device->sheets.clear();
+        CopyLevel(kOrdinaryLevel, 3);
+        Play(3);
+        Play(3);
+        ASSERT_EQ(device->sheets.size(), c.sheetLevel ? 1u : 0u);
+        if (!c.sheetLevel) {
+            EXPECT_TRUE(Reg::isFromPlayAgainNotify);
+            continue;
+        }
+        const LevelPlatform::Sheet& sheet = device->sheets[0];
+        EXPECT_TRUE(sheet.localVideo);
+        EXPECT_EQ(sheet.level, c.sheetLevel);
+        EXPECT_FALSE(sheet.isWin);
+        EXPECT_EQ(sheet.image, ImageUtil::GetScreenshotFilePath(false, GameRecord::GetRealLevelId(c.sheetLevel)));
+        EXPECT_EQ(sheet.video, ImageUtil::GetVideoFilePath());
+        EXPECT_EQ(sheet.ink, "0");
+    }
+}
+
+TEST_F(AttemptTest, LevelTwentyOneInDifficultyModePointsAtTheDifficultyLists) {
+    device->switches["difficulty"] = true;
+    const int level = 21;
+    CopyLevel(kOrdinaryLevel, GameRecord::GetRealLevelId(level));
+    Play(level);
+    ASSERT_EQ(OpenDialogs(), std::vector{DialogType::DiffcultGuideDialog});
+    EXPECT_TRUE(device->HasEvent("tem2", "0", "0"));
+    auto* guide = dynamic_cast<DiffcultGuideDialog*>(DialogManager::Instance().Dialogs().back());
+    ASSERT_NE(guide, nullptr);
+    guide->dialogContext->Callback(true);
+    EXPECT_TRUE(Reg::IsShowDiffcultListGuide);
+    EXPECT_EQ(manager->currentSceneName.value_or(""), "Difficulity");
 }
 
 }  // namespace

@@ -94,6 +94,26 @@ TEST_F(GameRecordTest, StoredRecordIsReadAndTheDifficultiesDerivedFromIt) {
     EXPECT_EQ(GameRecord::CurrentLevelOrdinal(), 1);
 }
 
+TEST_F(GameRecordTest, AStoredRecordWithoutLevelOneOpensItAndKeepsTheCurrentLevelInTheCatalogue) {
+    struct Case { const char* stored; int storedCurrent; std::vector<int> available; int current; };
+    for (const Case& c : {Case{R"({"availbleLevelOrders":[5]})", 5, {1, 5}, 5},
+                          Case{R"({"availbleLevelOrders":[500]})", 300, {1, 500}, 1},
+                          Case{R"({"availbleLevelOrders":[2,3]})", 9, {1, 2, 3}, 3}}) {
+        Restart();
+        CPlayerPrefs::DeleteAll();
+        CPlayerPrefs::SetBool(PrefKeys::USER_CONFIG_UPDATED, true);
+        CPlayerPrefs::SetString(PrefKeys::USER_ALL_LEVEL, c.stored);
+        CPlayerPrefs::SetInt(PrefKeys::USER_CURRENT_LEVEL, c.storedCurrent);
+        UseCatalogue(ChapterCatalogue(std::vector<int>(17, 10), Thresholds(17, 20)));
+
+        EXPECT_EQ(Available(DifficulityType::All), c.available) << c.stored;
+        EXPECT_TRUE(GameRecord::IsAvailble(1)) << c.stored;
+        EXPECT_EQ(Available(DifficulityType::Easy).front(), 1) << c.stored;
+        EXPECT_EQ(GameRecord::CurrentLevel(), c.current) << c.stored;
+        EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_CURRENT_LEVEL, 0), c.current) << c.stored;
+    }
+}
+
 TEST_F(GameRecordTest, UnreadableStoredRecordIsRebuiltFromTheStars) {
     for (std::string stored : {std::string(), std::string("{broken"), std::string("[1, 2]"), std::string("{}"),
                                std::string(R"({"passedLevelOrders":[1],"availbleLevelOrders":[]})"),
@@ -249,6 +269,7 @@ TEST_F(GameRecordTest, LevelNames) {
     UseCatalogue(json{{"chapters", {{{"levels", ids}}}}});
     EXPECT_EQ(GameRecord::GetLevelName(7), "L007_012");
     EXPECT_EQ(GameRecord::GetLevelName(1234), "L1234_005");
+    EXPECT_EQ(GameRecord::GetLevelName(-5), "L-005_001") << "padded as the platform's names are, sign first";
 }
 
 TEST_F(GameRecordTest, StarsAreKeptPerLevelOrder) {

@@ -302,8 +302,34 @@ TEST_F(HeadlessScene, LineColourAndWidthFollowTheLengthDrawn) {
     EXPECT_TRUE(Near(At(shot, ToScreen(-2.5f, 0.2f)), kPaper));   // thin at the start
 }
 
+TEST_F(HeadlessScene, ImagesTurnWithTheirSpriteAndStayInsideTheirClip) {
+    auto picture = Texture2D::Create(2, 1);  // red on the left, blue on the right
+    picture->SetPixel(0, 0, {0xE5, 0x39, 0x35, 255});
+    picture->SetPixel(1, 0, {0x1E, 0x88, 0xE5, 255});
+    auto* turned = AddSprite(world, picture->key(), {-1.5f, 2}, {2, 1}, Color::White());
+    turned->transform().SetRotation(90.0f);  // the left half is now below
+    world.AddFrameHook(FramePhase::Render, [&] {
+        DrawCommand clipped;  // the picture over 120..180 × 20..80, seen only left of x = 140
+        clipped.kind = DrawCommand::Kind::Image;
+        clipped.texture = picture->key();
+        clipped.quad[0] = {120, 20};
+        clipped.quad[1] = {180, 20};
+        clipped.quad[2] = {180, 80};
+        clipped.quad[3] = {120, 80};
+        clipped.clip = ScreenRect{0, 0, 140, 300};
+        FrameDrawList(world).Add(clipped);
+    });
+    auto shot = Frame();
+    EXPECT_TRUE(Near(At(shot, ToScreen(-1.5f, 1.5f)), kRed));
+    EXPECT_TRUE(Near(At(shot, ToScreen(-1.5f, 2.5f)), kBlue));
+    EXPECT_TRUE(Near(At(shot, ToScreen(-2.2f, 2)), kPaper)) << "still as wide as before it turned";
+    EXPECT_TRUE(Near(shot->GetPixel(130, 50), kRed));
+    EXPECT_TRUE(Near(shot->GetPixel(160, 50), kPaper)) << "drawn outside its clip";
+}
+
 TEST_F(HeadlessScene, DirectFillPaintsWhatTheRendererPaints) {
-    // The Gallery's kinds of shapes, translucent ones over others, clipped and not.
+    // The Gallery's kinds of shapes, translucent ones over others, clipped and not, with text and
+    // a picture over them.
     AddSprite(world, "circle", {-1.5f, 2.5f}, {2.5f, 2.5f}, kRed);
     AddSprite(world, "roundedBox", {-0.5f, 2}, {2, 1.5f}, kBlue.WithAlpha(0.45f), 1);
     AddSprite(world, "capsule", {1.5f, -1}, {2.5f, 1}, Color::FromBytes(0x43, 0xA0, 0x47, 200));
@@ -315,6 +341,22 @@ TEST_F(HeadlessScene, DirectFillPaintsWhatTheRendererPaints) {
         masked.vertices = {{0, 0}, {200, 0}, {200, 300}, {0, 0}, {200, 300}, {0, 300}};
         masked.clip = ScreenRect{30, 60, 50, 70};
         FrameDrawList(world).Add(masked);
+        DrawCommand text;
+        text.kind = DrawCommand::Kind::Text;
+        text.text = "Ink & paper";
+        text.color = kInk.WithAlpha(0.8f);
+        text.rect = {10, 100, 180, 40};
+        text.clip = ScreenRect{0, 0, 120, 300};
+        FrameDrawList(world).Add(text);
+        DrawCommand picture;
+        picture.kind = DrawCommand::Kind::Image;
+        picture.texture = "Image/Gallery/ball";
+        picture.color = Color::White().WithAlpha(0.7f);
+        picture.quad[0] = {120, 200};
+        picture.quad[1] = {184, 200};
+        picture.quad[2] = {184, 264};
+        picture.quad[3] = {120, 264};
+        FrameDrawList(world).Add(picture);
     });
     auto direct = Frame();
 
@@ -330,7 +372,21 @@ TEST_F(HeadlessScene, DirectFillPaintsWhatTheRendererPaints) {
             worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
         }
     }
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(worst, 3);  // the renderer rounds down where tinting and blending in memory round to the nearest
+}
+
+TEST(FontsTest, LayoutsAreKeptApartBySizeWeightAndWidth) {
+    const std::string text = "MM MM MM";
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 60).size(), 3u);
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 0).size(), 1u) << "the wrapped layout was given for no width";
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 1000).size(), 1u);
+    EXPECT_EQ(TextMetrics::Layout(text, 12, false, 60).size(), 2u) << "the larger size's layout was given";
+    float regular = TextMetrics::Measure(text, 24, false).x;
+    float bold = TextMetrics::Measure(text, 24, true).x;
+    EXPECT_GT(bold, regular);
+    EXPECT_EQ(TextMetrics::Layout(text, 24, false, 60).size(), 3u);
+    Fonts::CloseAll();
+    EXPECT_EQ(TextMetrics::Measure(text, 24, false).x, regular) << "measured again with the fonts opened again";
 }
 
 TEST(FontsTest, PixelSizesStayInABoundedRange) {

@@ -62,7 +62,8 @@ TEST(SpanFillTest, OverlappingTrianglesAreCoveredOnce) {
 
 TEST(SpanFillTest, ConvexFanCoversThePixelsWhoseCentresAreInside) {
     // A fan of a circle, as the tessellator makes it, against a direct test of each pixel centre.
-    std::vector<Vec2> outline = Tessellator::Ellipse({40, 30}, 24);
+    std::vector<Vec2> outline;
+    Tessellator::Ellipse({40, 30}, 24, outline);
     for (Vec2& p : outline) p += Vec2{32.3f, 31.7f};
     std::vector<Vec2> fan;
     Tessellator::FillConvex(outline, fan);

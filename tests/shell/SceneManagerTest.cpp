@@ -4,6 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "game/levels/ChapterListController.h"
 #include "game/shell/CutOutTransition.h"
 #include "game/shell/FlashTransition.h"
 #include "game/shell/TransitionBase.h"
@@ -101,14 +103,28 @@ TEST_F(SceneManagerTest, AMissingTransitionAssetLoadsWithoutTransitionAndSaysSo)
     EXPECT_EQ(ActiveScene(), "C");
 }
 
-TEST_F(SceneManagerTest, AMissingSceneEndsTheLoadAndKeepsTheOldScene) {
+TEST_F(SceneManagerTest, AMissingSceneEndsTheLoadAndKeepsTheOldScreenWorking) {
     for (TransitionType type : {TransitionType::None, TransitionType::Flash}) {
+        ProbeController::disposed = 0;
+        auto* screen = world->FindObjectOfType<ProbeController>();
         manager->LoadScene("Nowhere", type);
         RunUntilIdle();
         EXPECT_EQ(ActiveScene(), "A") << TransitionName(type);
+        EXPECT_EQ(ProbeController::disposed, 0) << TransitionName(type);
+        EXPECT_EQ(manager->currentController.get(), screen) << TransitionName(type);
         world->RunFrames(1);
         EXPECT_EQ(Cover(), nullptr);
     }
+    // A real screen's buttons still lead on after a failed load.
+    Show("ChapterList");
+    auto* chapters = world->FindObjectOfType<ChapterListController>();
+    ASSERT_NE(chapters, nullptr);
+    manager->LoadScene("Nowhere", TransitionType::Flash);
+    RunUntilIdle();
+    ASSERT_TRUE(chapters->forwardButton);
+    chapters->forwardButton->onClick.Invoke();
+    EXPECT_EQ(manager->currentSceneName.value_or(""), "LevelList") << "the onward button was unwired";
+    RunUntilIdle();
     manager->LoadScene("B", TransitionType::None);
     RunUntilIdle();
     EXPECT_EQ(ActiveScene(), "B");

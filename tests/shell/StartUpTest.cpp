@@ -89,6 +89,21 @@ TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
     }
 }
 
+// The level has a file, so the launch goes for it, but the file makes no scene.
+TEST_F(StartUpTest, ARoutedLaunchWhoseScreenCannotBeMadeOpensHome) {
+    WriteLevels({5});
+    std::ofstream(assets / "Levels" / "Level5.json") << "{not a level";
+    StartWithPassed(4);
+    shell->launchedFrom = "hint";
+    world->CreateGameObject("Splash")->AddComponent<SplashController>();
+    world->RunFrames(1);
+    ASSERT_EQ(manager->currentSceneName.value_or(""), "Level5");
+    RunUntilIdle();
+    EXPECT_EQ(ActiveScene(), "Home") << "the start-up scene has no way out";
+    ASSERT_TRUE(manager->currentController);
+    EXPECT_EQ(&manager->currentController->gameObject().world(), world.get());
+}
+
 TEST_F(StartUpTest, TheLoaderSetsUpTheProcessOnceAndTheGameReachesHome) {
     NewWorld(false);
     auto host = std::make_unique<host::DesktopHost>(*world, host::HostOptions{});

@@ -89,6 +89,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, bool awaken)
     Component* raw = component.get();
     raw->owner_ = this;
     components_.push_back(std::move(component));
+    world_.NoteStructureChange();
     if (awaken && activeInHierarchy()) ActivateComponent(*raw);
     return raw;
 }

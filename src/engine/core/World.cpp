@@ -15,6 +15,7 @@ namespace engine {
 
 namespace {
 World* g_current = nullptr;
+uint64_t g_structureChanges = 0;  // across all worlds, so no two structures share a version
 constexpr int kMaxFixedStepsPerFrame = 5;
 
 template <class Fn>
@@ -34,6 +35,7 @@ World::World()
       input_(std::make_unique<Input>()),
       scenes_(std::make_unique<SceneLoader>(*this)) {
     g_current = this;
+    NoteStructureChange();
 }
 
 World::~World() {
@@ -56,6 +58,7 @@ World* World::TryCurrent() { return g_current; }
 
 GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    NoteStructureChange();
     GameObject* object = objects_.back().get();
     if (parent) object->SetParent(parent, false);
     return object;
@@ -150,6 +153,7 @@ void World::FlushDestroyed() {
             auto& list = owner.components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
+            NoteStructureChange();
         }
 
         std::vector<GameObject*> doomed;
@@ -164,23 +168,45 @@ void World::FlushDestroyed() {
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                       [&](const std::unique_ptr<GameObject>& o) { return gone.count(o.get()) > 0; }),
                        objects_.end());
+        NoteStructureChange();
     }
 }
 
-std::vector<Component*> World::SnapshotComponents() const {
-    std::vector<Component*> list;
-    for (const auto& o : objects_) {
-        for (const auto& c : o->components_) list.push_back(c.get());
+void World::NoteStructureChange() { structureVersion_ = ++g_structureChanges; }
+
+const std::vector<Component*>& World::AllComponents() const {
+    if (componentsVersion_ != structureVersion_) {
+        componentsVersion_ = structureVersion_;
+        allComponents_.clear();
+        for (const auto& o : objects_) {
+            for (const auto& c : o->components_) allComponents_.push_back(c.get());
+        }
     }
-    return list;
+    return allComponents_;
+}
+
+template <class Fn>
+void World::ForEachComponent(Fn&& fn) {
+    // A copy, as a phase may add and remove components; kept, so it need not allocate, except in a
+    // frame run from inside a frame.
+    std::vector<Component*> nested;
+    std::vector<Component*>& list = phaseDepth_ == 0 ? phaseComponents_ : nested;
+    const std::vector<Component*>& all = AllComponents();
+    list.assign(all.begin(), all.end());
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } depth(phaseDepth_);
+    for (Component* c : list) fn(c);
 }
 
 void World::StartPending() {
-    for (Component* c : SnapshotComponents()) {
-        if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    ForEachComponent([](Component* c) {
+        if (c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) return;
         c->started_ = true;
         Guard("Start", *c, [&] { c->Start(); });
-    }
+    });
 }
 
 void World::RunFixedSteps() {
@@ -189,9 +215,9 @@ void World::RunFixedSteps() {
     while (fixedAccumulator_ + 1e-9 >= Clock::kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
         fixedAccumulator_ -= Clock::kFixedDeltaTime;
         ++steps;
-        for (Component* c : SnapshotComponents()) {
+        ForEachComponent([](Component* c) {
             if (c->started_ && c->isActiveAndEnabled()) Guard("FixedUpdate", *c, [&] { c->FixedUpdate(); });
-        }
+        });
         physics_->Step(static_cast<float>(Clock::kFixedDeltaTime));
         physics_->DeliverContacts();
     }
@@ -209,13 +235,13 @@ void World::Frame(double unscaledDelta) {
     StartPending();
     RunFixedSteps();
     RunHooks(FramePhase::BeforeUpdate);
-    for (Component* c : SnapshotComponents()) {
+    ForEachComponent([](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) Guard("Update", *c, [&] { c->Update(); });
-    }
+    });
     routines_.ResumeFrame();
-    for (Component* c : SnapshotComponents()) {
+    ForEachComponent([](Component* c) {
         if (c->started_ && c->isActiveAndEnabled()) Guard("LateUpdate", *c, [&] { c->LateUpdate(); });
-    }
+    });
     RunHooks(FramePhase::LateUpdate);
     if (renderOnDemand_) {
         renderSkipped_ = true;

@@ -73,6 +73,13 @@ public:
     Input& input() { return *input_; }
     SceneLoader& scenes() { return *scenes_; }
 
+    // Changes whenever an object or a component is added or removed, to a value no world has had
+    // before: what caches of the world's components (ComponentCache) are keyed by.
+    uint64_t structureVersion() const { return structureVersion_; }
+    // Every component of every object in creation order, doomed ones included; rebuilt only when
+    // the structure has changed.
+    const std::vector<Component*>& AllComponents() const;
+
     // Every live game object in creation order (children included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     std::vector<GameObject*> RootObjects() const;
@@ -102,7 +109,10 @@ public:
 private:
     friend class GameObject;
 
-    std::vector<Component*> SnapshotComponents() const;
+    void NoteStructureChange();
+    // Calls `fn` for every component there is as it begins, in creation order.
+    template <class Fn>
+    void ForEachComponent(Fn&& fn);
     void StartPending();
     void RunFixedSteps();
     void RunHooks(FramePhase phase);
@@ -118,6 +128,11 @@ private:
     void DropRemovedHooks();
 
     World* previous_;
+    uint64_t structureVersion_ = 0;
+    mutable uint64_t componentsVersion_ = 0;  // the structure allComponents_ was built for
+    mutable std::vector<Component*> allComponents_;
+    std::vector<Component*> phaseComponents_;
+    int phaseDepth_ = 0;
     Clock clock_;
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -122,12 +122,20 @@ std::string InputScript::ToJson() const {
 bool InputScript::Save(const std::filesystem::path& path) const { return AtomicFile::Write(path, ToJson() + "\n"); }
 
 int InputScript::PlayInto(World& world) const {
+    // The frames in order, walked with a cursor: each frame costs the same however long the script.
+    struct Replay {
+        std::vector<std::pair<uint64_t, std::vector<InputEvent>>> frames;
+        size_t next = 0;
+    };
+    auto replay = std::make_shared<Replay>();
+    replay->frames.assign(frames_.begin(), frames_.end());
     World* target = &world;
-    auto frames = std::make_shared<const Frames>(frames_);  // one copy, however long the world runs
-    return world.AddFrameHook(FramePhase::FrameStart, [target, frames] {
-        auto it = frames->find(target->clock().frameCount());
-        if (it == frames->end()) return;
-        for (const auto& e : it->second) target->input().Queue(e);
+    return world.AddFrameHook(FramePhase::FrameStart, [target, replay] {
+        const uint64_t frame = target->clock().frameCount();
+        auto& frames = replay->frames;
+        while (replay->next < frames.size() && frames[replay->next].first < frame) ++replay->next;
+        if (replay->next == frames.size() || frames[replay->next].first != frame) return;
+        for (const auto& e : frames[replay->next].second) target->input().Queue(e);
     });
 }
 

@@ -27,36 +27,91 @@ bool SameClip(const std::optional<ScreenRect>& a, const std::optional<ScreenRect
 
 }  // namespace
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SDL_Surface* target)
-    : renderer_(renderer),
-      target_(target && target->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(target) ? target : nullptr) {}
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer) { SetTarget(target); }
 
 DrawListPainter::~DrawListPainter() {
     for (auto& [key, t] : textures_) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : textLines_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, entry] : textLines_) {
+        SDL_DestroyTexture(entry->line.texture);
+        SDL_FreeSurface(entry->line.surface);
+    }
+}
+
+void DrawListPainter::SetTarget(SDL_Surface* target) {
+    // 32-bit words with red, green and blue where ARGB has them; the alpha byte may be unused.
+    bool usable = target && !SDL_MUSTLOCK(target) &&
+                  (target->format->format == SDL_PIXELFORMAT_ARGB8888 || target->format->format == SDL_PIXELFORMAT_RGB888);
+    target_ = usable ? target : nullptr;
 }
 
 void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color background, int height) {
     ++frame_;
     height_ = height;
-    if (SDL_GetRendererOutputSize(renderer_, &width_, nullptr) != 0) width_ = 0;
     clip_.reset();
+    order_.clear();
+    for (const DrawList* list : lists) {
+        for (const DrawCommand& c : list->commands()) {
+            if (c.color.a > 0.0f) order_.push_back({&c, order_.size()});
+        }
+    }
+    // The place in the lists breaks ties, as a stable sort would, without its buffer.
+    std::sort(order_.begin(), order_.end(), [](const Sorted& x, const Sorted& y) {
+        const DrawCommand& a = *x.command;
+        const DrawCommand& b = *y.command;
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        return a.order != b.order ? a.order < b.order : x.place < y.place;
+    });
+    if (target_) {
+        PaintIntoMemory(background);
+    } else {
+        PaintWithRenderer(background);
+    }
+    Evict();
+}
+
+void DrawListPainter::PaintIntoMemory(Color background) {
+    width_ = target_->w;
+    height_ = std::min(height_, target_->h);
+    blender_.Target(static_cast<uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4);
+    // A screen that the first shape covers whole needs no clearing.
+    if (order_.empty() || !CoversScreen(*order_.front().command)) {
+        SDL_Color bg = ToSdl(background);
+        blender_.Clear({bg.r, bg.g, bg.b, 255});
+    }
+    for (const Sorted& sorted : order_) {
+        const DrawCommand& c = *sorted.command;
+        if (!SameClip(c.clip, clip_)) SetClip(c.clip);
+        switch (c.kind) {
+            case DrawCommand::Kind::Triangles:
+                if (c.texture.empty()) {
+                    FillTriangles(c);
+                } else if (c.uvs.size() == c.vertices.size()) {
+                    FillTexturedInMemory(c.vertices, c.uvs, c.texture, c.color);
+                }
+                break;
+            case DrawCommand::Kind::Image: {
+                const Vec2 uv[4] = {c.uvMin, {c.uvMax.x, c.uvMin.y}, c.uvMax, {c.uvMin.x, c.uvMax.y}};
+                quadVertices_.assign({c.quad[0], c.quad[1], c.quad[2], c.quad[0], c.quad[2], c.quad[3]});
+                quadUvs_.assign({uv[0], uv[1], uv[2], uv[0], uv[2], uv[3]});
+                FillTexturedInMemory(quadVertices_, quadUvs_, c.texture, c.color);
+                break;
+            }
+            case DrawCommand::Kind::Text:
+                DrawText(c);
+                break;
+        }
+    }
+}
+
+void DrawListPainter::PaintWithRenderer(Color background) {
+    if (SDL_GetRendererOutputSize(renderer_, &width_, nullptr) != 0) width_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color bg = ToSdl(background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    order_.clear();
-    for (const DrawList* list : lists) {
-        for (const DrawCommand& c : list->commands()) order_.push_back(&c);
-    }
-    std::stable_sort(order_.begin(), order_.end(), [](const DrawCommand* x, const DrawCommand* y) {
-        return x->sortingLayer != y->sortingLayer ? x->sortingLayer < y->sortingLayer : x->order < y->order;
-    });
-    for (const DrawCommand* command : order_) {
-        const DrawCommand& c = *command;
-        if (c.color.a <= 0.0f) continue;
+    for (const Sorted& sorted : order_) {
+        const DrawCommand& c = *sorted.command;
         if (!SameClip(c.clip, clip_)) SetClip(c.clip);
         switch (c.kind) {
             case DrawCommand::Kind::Triangles:
@@ -75,74 +130,90 @@ void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color 
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    Evict();
+}
+
+bool DrawListPainter::CoversScreen(const DrawCommand& c) {
+    if (c.kind != DrawCommand::Kind::Triangles || !c.texture.empty() || c.clip || ToSdl(c.color).a != 255) return false;
+    return Spans(c.vertices) && blender_.Covers(spans_);
 }
 
 void DrawListPainter::SetClip(const std::optional<ScreenRect>& clip) {
     clip_ = clip;
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (target_) {
+            blender_.ClearClip();
+        } else {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        }
         return;
     }
     int left = static_cast<int>(std::lround(clip->x));
     int top = static_cast<int>(std::lround(static_cast<float>(height_) - (clip->y + clip->height)));
-    SDL_Rect r{left, top, std::max(0, static_cast<int>(std::lround(clip->width))),
-               std::max(0, static_cast<int>(std::lround(clip->height)))};
+    int w = std::max(0, static_cast<int>(std::lround(clip->width)));
+    int h = std::max(0, static_cast<int>(std::lround(clip->height)));
+    if (target_) {
+        blender_.SetClip({left, top, w, h});
+        return;
+    }
+    SDL_Rect r{left, top, w, h};
     // An empty clip rectangle would mean "no clipping" to SDL; a one-pixel rectangle off screen hides all.
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void DrawListPainter::FillTriangles(const DrawCommand& c) {
+bool DrawListPainter::Spans(const std::vector<Vec2>& vertices) {
     flipped_.clear();
-    for (const Vec2& v : c.vertices) flipped_.push_back({v.x, static_cast<float>(height_) - v.y});
+    for (const Vec2& v : vertices) flipped_.push_back({v.x, static_cast<float>(height_) - v.y});
     spanFill_.Triangles(flipped_, width_, height_, spans_);
-    if (spans_.empty()) return;
+    return !spans_.empty();
+}
+
+void DrawListPainter::FillTriangles(const DrawCommand& c) {
+    if (!Spans(c.vertices)) return;
+    SDL_Color color = ToSdl(c.color);
     if (target_) {
-        BlendSpans(c.color);
+        blender_.Fill(spans_, {color.r, color.g, color.b, color.a});
         return;
     }
     rects_.clear();
     for (const Span& s : spans_) rects_.push_back({s.x0, s.y, s.x1 - s.x0, 1});
-    SDL_Color color = ToSdl(c.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
 }
 
-void DrawListPainter::BlendSpans(Color c) {
-    // What the renderer has queued (the clear, images, text) must be in memory first.
-    SDL_RenderFlush(renderer_);
-    SDL_Color color = ToSdl(c);
-    SDL_Rect clip{0, 0, target_->w, target_->h};
-    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
-    auto* pixels = static_cast<uint8_t*>(target_->pixels);
-    const uint32_t a = color.a;
-    const uint32_t keep = 255 - a;
-    // Channels premultiplied by alpha, plus the rounding of the division by 255 below.
-    const uint32_t r = color.r * a + 128;
-    const uint32_t g = color.g * a + 128;
-    const uint32_t b = color.b * a + 128;
-    const uint32_t opaque = 0xFF000000u | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
-    auto divide255 = [](uint32_t v) { return (v + (v >> 8)) >> 8; };  // exact for v = x + 128, x <= 255 * 255
-    for (const Span& s : spans_) {
-        if (s.y < clip.y || s.y >= clip.y + clip.h) continue;
-        int x0 = std::max(s.x0, clip.x);
-        int x1 = std::min(s.x1, clip.x + clip.w);
-        if (x1 <= x0) continue;
-        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(s.y) * target_->pitch) + x0;
-        if (a == 255) {
-            std::fill(row, row + (x1 - x0), opaque);
-            continue;
+void DrawListPainter::FillTexturedInMemory(const std::vector<Vec2>& vertices, const std::vector<Vec2>& uvs,
+                                           const std::string& key, Color color) {
+    std::shared_ptr<Texture2D> source = Textures::Get(key);
+    if (!source) return;
+    const TexelView texels{source->rgba().data(), source->width(), source->height()};
+    const float tw = static_cast<float>(texels.width);
+    const float th = static_cast<float>(texels.height);
+    SDL_Color tint = ToSdl(color);
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) {
+        // Pixels with y down, texels from the top-left corner.
+        Vec2 p[3];
+        Vec2 t[3];
+        for (size_t k = 0; k < 3; ++k) {
+            p[k] = {vertices[i + k].x, static_cast<float>(height_) - vertices[i + k].y};
+            t[k] = {uvs[i + k].x * tw, (1.0f - uvs[i + k].y) * th};
         }
-        for (int x = x0; x < x1; ++x, ++row) {
-            uint32_t d = *row;
-            uint32_t dr = (d >> 16) & 0xFF;
-            uint32_t dg = (d >> 8) & 0xFF;
-            uint32_t db = d & 0xFF;
-            uint32_t da = d >> 24;
-            uint32_t outA = a + divide255(da * keep + 128);
-            *row = (outA << 24) | (divide255(r + dr * keep) << 16) | (divide255(g + dg * keep) << 8) | divide255(b + db * keep);
-        }
+        Vec2 e1{p[1].x - p[0].x, p[1].y - p[0].y};
+        Vec2 e2{p[2].x - p[0].x, p[2].y - p[0].y};
+        float det = e1.x * e2.y - e1.y * e2.x;
+        if (!(std::fabs(det) > 1e-6f)) continue;  // no area (or not finite)
+        // The affine map from the screen to the texture that takes the corners to their texels.
+        auto solve = [&](float d1, float d2, float& ax, float& ay) {
+            ax = (d1 * e2.y - d2 * e1.y) / det;
+            ay = (d2 * e1.x - d1 * e2.x) / det;
+        };
+        TexelMap map;
+        solve(t[1].x - t[0].x, t[2].x - t[0].x, map.ux, map.uy);
+        solve(t[1].y - t[0].y, t[2].y - t[0].y, map.vx, map.vy);
+        map.u0 = t[0].x - map.ux * p[0].x - map.uy * p[0].y;
+        map.v0 = t[0].y - map.vx * p[0].x - map.vy * p[0].y;
+        triangle_.assign({p[0], p[1], p[2]});
+        spanFill_.Triangles(triangle_, width_, height_, spans_);
+        blender_.Texture(spans_, texels, map, {tint.r, tint.g, tint.b, tint.a});
     }
 }
 
@@ -245,29 +316,35 @@ bool DrawListPainter::DrawImageAsRectangle(const DrawCommand& c, SDL_Texture* te
 }
 
 DrawListPainter::CachedTexture* DrawListPainter::TextLine(const std::string& line, float fontSize, bool bold) {
-    std::string key = std::to_string(Fonts::PixelSize(fontSize)) + (bold ? "b:" : "r:") + line;
-    auto it = textLines_.find(key);
+    const int size = Fonts::PixelSize(fontSize);
+    auto it = textLines_.find(TextKey{size, bold, line});
     if (it == textLines_.end()) {
         TTF_Font* font = Fonts::Get(fontSize, bold);
         if (!font) return nullptr;
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
         if (!surface) return nullptr;
-        CachedTexture entry;
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        entry.width = surface->w;
-        entry.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (!entry.texture) return nullptr;
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        it = textLines_.emplace(key, entry).first;
+        auto entry = std::make_unique<TextEntry>();
+        entry->text = line;
+        entry->line.width = surface->w;
+        entry->line.height = surface->h;
+        if (target_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) {
+            entry->line.surface = surface;
+        } else {
+            entry->line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+            if (!entry->line.texture) return nullptr;
+            SDL_SetTextureBlendMode(entry->line.texture, SDL_BLENDMODE_BLEND);
+        }
+        TextKey key{size, bold, entry->text};
+        it = textLines_.emplace(key, std::move(entry)).first;
     }
-    it->second.lastUsed = frame_;
-    return &it->second;
+    it->second->line.lastUsed = frame_;
+    return &it->second->line;
 }
 
 void DrawListPainter::DrawText(const DrawCommand& c) {
     if (c.text.empty()) return;
-    auto lines = TextMetrics::Layout(c.text, c.fontSize, c.bold, c.rect.width);
+    const auto& lines = TextMetrics::Layout(c.text, c.fontSize, c.bold, c.rect.width);
     float lineHeight = TextMetrics::LineHeight(c.fontSize, c.bold);
     float total = lineHeight * static_cast<float>(lines.size());
     int column = static_cast<int>(c.align) % 3;  // left, centre, right
@@ -283,6 +360,12 @@ void DrawListPainter::DrawText(const DrawCommand& c) {
         float y = static_cast<float>(height_) - top + lineHeight * static_cast<float>(i);
         // Whole pixels keep glyphs sharp.
         SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), t->width, t->height};
+        if (t->surface) {
+            blender_.Mask(static_cast<const uint32_t*>(t->surface->pixels), t->width, t->height, t->surface->pitch / 4, dst.x,
+                          dst.y, {color.r, color.g, color.b, color.a});
+            continue;
+        }
+        if (!t->texture) continue;
         SDL_SetTextureColorMod(t->texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(t->texture, color.a);
         SDL_RenderCopy(renderer_, t->texture, nullptr, &dst);
@@ -291,16 +374,17 @@ void DrawListPainter::DrawText(const DrawCommand& c) {
 
 void DrawListPainter::Evict() {
     if (frame_ % 30 != 0) return;
-    for (auto* cache : {&textures_, &textLines_}) {
-        for (auto it = cache->begin(); it != cache->end();) {
-            if (frame_ - it->second.lastUsed > kKeepFrames) {
-                SDL_DestroyTexture(it->second.texture);
-                it = cache->erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    std::erase_if(textures_, [&](auto& item) {
+        if (frame_ - item.second.lastUsed <= kKeepFrames) return false;
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+    std::erase_if(textLines_, [&](auto& item) {
+        if (frame_ - item.second->line.lastUsed <= kKeepFrames) return false;
+        SDL_DestroyTexture(item.second->line.texture);
+        SDL_FreeSurface(item.second->line.surface);
+        return true;
+    });
 }
 
 }  // namespace engine

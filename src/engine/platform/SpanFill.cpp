@@ -121,6 +121,10 @@ void SpanFill::Triangles(const std::vector<Vec2>& v, int width, int height, std:
 
 void SpanFill::SortAndMerge(std::vector<Span>& out) {
     if (out.empty()) return;
+    // A single convex shape comes out sorted, a run a row.
+    bool sorted = true;
+    for (size_t i = 1; i < out.size() && sorted; ++i) sorted = out[i - 1].y < out[i].y;
+    if (sorted) return;
     // Counting sort by row, then each row's few runs by column.
     int top = out.front().y;
     int bottom = out.front().y;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/ComponentCache.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 
@@ -8,9 +9,10 @@ namespace engine {
 Camera* Camera::main() {
     World* world = World::TryCurrent();
     if (!world) return nullptr;
+    static ComponentCache<Camera> cameras;
     Camera* first = nullptr;
-    for (Camera* c : world->FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : cameras.Of(*world)) {
+        if (!ComponentCache<Camera>::Live(*c) || !c->isActiveAndEnabled()) continue;
         if (c->gameObject().CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }

@@ -3,7 +3,9 @@
 // bottom-left corner, y up). World renderers and canvases add to it; the backend sorts it by
 // (sorting layer, order, insertion) and draws it.
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,16 +61,50 @@ struct DrawCommand {
     float fontSize = 24.0f;
     TextAlign align = TextAlign::MiddleCenter;
     bool bold = false;
+
+    // Back to a fresh command of `kind`, keeping the memory of its lists and texts.
+    void Reset(Kind kind);
 };
 
+// The commands of a list live on from frame to frame: a list cleared and filled the same way again
+// reuses their memory instead of allocating anew.
 class DrawList {
 public:
-    void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
-    const std::vector<DrawCommand>& commands() const { return commands_; }
-    void Clear() { commands_.clear(); }
+    // A fresh command at the end of the list, to be filled in place; valid until the next Add.
+    DrawCommand& Add(DrawCommand::Kind kind = DrawCommand::Kind::Triangles);
+    void Add(DrawCommand command) { Add(command.kind) = std::move(command); }
+    std::span<const DrawCommand> commands() const { return {commands_.data(), count_}; }
+    void Clear() { count_ = 0; }
 
 private:
-    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> commands_;  // the first count_ are the list; the rest wait to be reused
+    size_t count_ = 0;
 };
+
+inline void DrawCommand::Reset(Kind k) {
+    kind = k;
+    sortingLayer = 0;
+    order = 0;
+    color = Color::White();
+    clip.reset();
+    vertices.clear();
+    uvs.clear();
+    texture.clear();
+    for (Vec2& corner : quad) corner = {};
+    uvMin = {0.0f, 0.0f};
+    uvMax = {1.0f, 1.0f};
+    text.clear();
+    rect = {};
+    fontSize = 24.0f;
+    align = TextAlign::MiddleCenter;
+    bold = false;
+}
+
+inline DrawCommand& DrawList::Add(DrawCommand::Kind kind) {
+    if (count_ == commands_.size()) commands_.emplace_back();
+    DrawCommand& c = commands_[count_++];
+    c.Reset(kind);
+    return c;
+}
 
 }  // namespace engine

@@ -18,6 +18,7 @@ std::map<std::pair<int, bool>, TTF_Font*>& Open() {
     return fonts;
 }
 bool g_reported = false;
+unsigned long g_generation = 0;
 }  // namespace
 
 int Fonts::PixelSize(float fontSize) {
@@ -51,6 +52,9 @@ void Fonts::CloseAll() {
     for (auto& [key, font] : Open()) TTF_CloseFont(font);
     Open().clear();
     g_reported = false;
+    ++g_generation;
 }
+
+unsigned long Fonts::generation() { return g_generation; }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ public:
     static int PixelSize(float fontSize);
     // Closes every font; the next Get opens them again.
     static void CloseAll();
+    // Counts CloseAll calls, so what was measured with the fonts before is measured again.
+    static unsigned long generation();
 };
 
 }  // namespace engine

@@ -12,6 +12,17 @@ namespace engine {
 namespace {
 // Longest piece of a colour-graded line, in pixels: short enough that the steps do not show.
 constexpr float kGradientStepPixels = 6.0f;
+
+// The line on screen and its length so far at each point, kept from line to line (drawing runs on
+// one thread).
+struct Scratch {
+    std::vector<Vec2> screen;
+    std::vector<float> along;
+};
+Scratch& Work() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
 }  // namespace
 
 void LineRenderer::SetPositionCount(int count) {
@@ -30,8 +41,8 @@ Vec3 LineRenderer::GetPosition(int index) const {
 
 void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
     if (positions_.empty()) return;
-    std::vector<Vec2> screen;
-    screen.reserve(positions_.size());
+    std::vector<Vec2>& screen = Work().screen;
+    screen.clear();
     for (const Vec3& p : positions_) {
         Vec3 world = useWorldSpace ? p : transform().TransformPoint(p);
         screen.push_back(camera.WorldToScreenPoint(world).xy());
@@ -45,9 +56,7 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
     stroke.roundJoins = roundJoins;
 
     if (startColor == endColor || screen.size() < 2) {
-        DrawCommand c = Triangles(startColor);
-        Tessellator::Polyline(screen, stroke, c.vertices);
-        list.Add(std::move(c));
+        Tessellator::Polyline(screen, stroke, Triangles(list, startColor).vertices);
         return;
     }
     // A gradient: short butt-ended pieces, each in the colour at its middle, with a dot at every
@@ -55,7 +64,8 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
     // as the width of a one-colour line does.
     size_t count = screen.size();
     size_t segments = loop ? count : count - 1;
-    std::vector<float> along(segments + 1, 0.0f);
+    std::vector<float>& along = Work().along;
+    along.assign(segments + 1, 0.0f);
     for (size_t i = 0; i < segments; ++i) along[i + 1] = along[i] + Vec2::Distance(screen[i], screen[(i + 1) % count]);
     float total = along.back() > 0.0f ? along.back() : 1.0f;
     auto width = [&](float t) { return stroke.startWidth + (stroke.endWidth - stroke.startWidth) * t; };
@@ -73,9 +83,8 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
             piece.startWidth = width(t0);
             piece.endWidth = width(t1);
             piece.roundCaps = false;
-            DrawCommand c = Triangles(colour((t0 + t1) * 0.5f));
-            Tessellator::Polyline({a + (b - a) * f0, a + (b - a) * f1}, piece, c.vertices);
-            list.Add(std::move(c));
+            const Vec2 ends[] = {a + (b - a) * f0, a + (b - a) * f1};
+            Tessellator::Polyline(ends, piece, Triangles(list, colour((t0 + t1) * 0.5f)).vertices);
         }
     }
     for (size_t i = 0; i <= segments; ++i) {
@@ -84,9 +93,8 @@ void LineRenderer::Draw(const Camera& camera, DrawList& list) const {
         float t = along[i] / total;
         Tessellator::Stroke dot;
         dot.startWidth = dot.endWidth = width(t);
-        DrawCommand c = Triangles(colour(t));
-        Tessellator::Polyline({screen[i % count]}, dot, c.vertices);
-        list.Add(std::move(c));
+        const Vec2 at[] = {screen[i % count]};
+        Tessellator::Polyline(at, dot, Triangles(list, colour(t)).vertices);
     }
 }
 

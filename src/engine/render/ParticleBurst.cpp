@@ -67,12 +67,10 @@ void ParticleBurst::Draw(const Camera& camera, DrawList& list) const {
         float radius = 0.5f * (size + (endSize - size) * t) * ppu;
         if (radius <= 0.0f) continue;
         Color c = fadeOut ? p.color.WithAlpha(p.color.a * (1.0f - t)) : p.color;
-        DrawCommand command = Triangles(c);
-        Vec2 center = camera.WorldToScreenPoint(p.position).xy();
+        const Vec2 center[] = {camera.WorldToScreenPoint(p.position).xy()};
         Tessellator::Stroke dot;
         dot.startWidth = dot.endWidth = radius * 2.0f;
-        Tessellator::Polyline({center}, dot, command.vertices);
-        list.Add(std::move(command));
+        Tessellator::Polyline(center, dot, Triangles(list, c).vertices);
     }
 }
 

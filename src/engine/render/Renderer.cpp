@@ -62,9 +62,8 @@ bool Renderer::isVisible() const {
     return false;
 }
 
-DrawCommand Renderer::Triangles(Color color) const {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Triangles;
+DrawCommand& Renderer::Triangles(DrawList& list, Color color) const {
+    DrawCommand& c = list.Add(DrawCommand::Kind::Triangles);
     c.sortingLayer = sortingLayer;
     c.order = sortingOrder;
     c.color = color;

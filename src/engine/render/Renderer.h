@@ -29,8 +29,8 @@ public:
     bool IsVisibleFrom(const Camera& camera) const;
 
 protected:
-    // A triangle command with this renderer's sorting, for subclasses to fill.
-    DrawCommand Triangles(Color color) const;
+    // A triangle command with this renderer's sorting, added to `list` for subclasses to fill.
+    DrawCommand& Triangles(DrawList& list, Color color) const;
 };
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
 
 private:
     friend void RegisterRenderComponents();
-    std::vector<Vec2> Outline(float pixelRadius) const;
+    // The outline in local units, into `out`.
+    void Outline(float pixelRadius, std::vector<Vec2>& out) const;
     void DrawImage(const Camera& camera, DrawList& list) const;
 
     Color color_ = Color::White();

@@ -28,7 +28,7 @@ void Wedge(Vec2 center, Vec2 from, float sweep, float radius, std::vector<Vec2>&
 
 void Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, std::vector<Vec2>& out) { out.insert(out.end(), {a, b, c, a, c, d}); }
 
-float SignedArea(const std::vector<Vec2>& p) {
+float SignedArea(std::span<const Vec2> p) {
     float area = 0.0f;
     for (size_t i = 0; i < p.size(); ++i) area += Cross(p[i], p[(i + 1) % p.size()]);
     return area * 0.5f;
@@ -37,35 +37,47 @@ float SignedArea(const std::vector<Vec2>& p) {
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, p - a) >= 0.0f && Cross(c - b, p - b) >= 0.0f && Cross(a - c, p - c) >= 0.0f;
 }
+
+// Working lists kept from call to call (drawing runs on one thread).
+struct Scratch {
+    std::vector<Vec2> points;
+    std::vector<Vec2> dirs;
+    std::vector<float> along;
+};
+Scratch& Work() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
 }  // namespace
 
 int Tessellator::CircleSegments(float radiusPixels) {
     return std::clamp(static_cast<int>(std::ceil(2.0f * kPi * std::fabs(radiusPixels) / 3.0f)), 12, 96);
 }
 
-std::vector<Vec2> Tessellator::Ellipse(Vec2 size, int segments) {
-    std::vector<Vec2> out;
-    out.reserve(static_cast<size_t>(segments));
+void Tessellator::Ellipse(Vec2 size, int segments, std::vector<Vec2>& out) {
+    out.clear();
     for (int i = 0; i < segments; ++i) {
         float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         out.push_back({std::cos(a) * size.x * 0.5f, std::sin(a) * size.y * 0.5f});
     }
-    return out;
 }
 
-std::vector<Vec2> Tessellator::Box(Vec2 size) {
+void Tessellator::Box(Vec2 size, std::vector<Vec2>& out) {
     float w = size.x * 0.5f;
     float h = size.y * 0.5f;
-    return {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+    out.assign({{-w, -h}, {w, -h}, {w, h}, {-w, h}});
 }
 
-std::vector<Vec2> Tessellator::RoundedBox(Vec2 size, float radius, int segmentsPerCorner) {
+void Tessellator::RoundedBox(Vec2 size, float radius, int segmentsPerCorner, std::vector<Vec2>& out) {
     float w = std::fabs(size.x) * 0.5f;
     float h = std::fabs(size.y) * 0.5f;
     float r = std::clamp(radius, 0.0f, std::min(w, h));
-    if (r <= 0.0f) return Box(size);
+    if (r <= 0.0f) {
+        Box(size, out);
+        return;
+    }
     const Vec2 centers[4] = {{w - r, -h + r}, {w - r, h - r}, {-w + r, h - r}, {-w + r, -h + r}};
-    std::vector<Vec2> out;
+    out.clear();
     int steps = std::max(1, segmentsPerCorner);
     for (int corner = 0; corner < 4; ++corner) {
         float start = -0.5f * kPi + 0.5f * kPi * static_cast<float>(corner);
@@ -76,16 +88,16 @@ std::vector<Vec2> Tessellator::RoundedBox(Vec2 size, float radius, int segmentsP
         }
     }
     if (out.size() > 1 && (out.front() - out.back()).SqrLength() <= 1e-10f) out.pop_back();
-    return out;
 }
 
-void Tessellator::FillConvex(const std::vector<Vec2>& outline, std::vector<Vec2>& out) {
+void Tessellator::FillConvex(std::span<const Vec2> outline, std::vector<Vec2>& out) {
     for (size_t i = 1; i + 1 < outline.size(); ++i) out.insert(out.end(), {outline[0], outline[i], outline[i + 1]});
 }
 
-bool Tessellator::FillPolygon(const std::vector<Vec2>& outline, std::vector<Vec2>& out) {
+bool Tessellator::FillPolygon(std::span<const Vec2> outline, std::vector<Vec2>& out) {
     if (outline.size() < 3) return false;
-    std::vector<Vec2> p = outline;
+    std::vector<Vec2>& p = Work().points;
+    p.assign(outline.begin(), outline.end());
     if (SignedArea(p) < 0.0f) std::reverse(p.begin(), p.end());
     while (p.size() > 3) {
         bool clipped = false;
@@ -110,8 +122,9 @@ bool Tessellator::FillPolygon(const std::vector<Vec2>& outline, std::vector<Vec2
     return true;
 }
 
-void Tessellator::Polyline(const std::vector<Vec2>& input, const Stroke& stroke, std::vector<Vec2>& out) {
-    std::vector<Vec2> p;
+void Tessellator::Polyline(std::span<const Vec2> input, const Stroke& stroke, std::vector<Vec2>& out) {
+    std::vector<Vec2>& p = Work().points;
+    p.clear();
     for (const Vec2& v : input) {
         if (p.empty() || (v - p.back()).SqrLength() > 1e-8f) p.push_back(v);
     }
@@ -130,14 +143,16 @@ void Tessellator::Polyline(const std::vector<Vec2>& input, const Stroke& stroke,
 
     // Width at each point, by the share of the length drawn up to it.
     size_t segments = closed ? p.size() : p.size() - 1;
-    std::vector<float> along(p.size() + 1, 0.0f);
+    std::vector<float>& along = Work().along;
+    along.assign(p.size() + 1, 0.0f);
     for (size_t i = 0; i < segments; ++i) along[i + 1] = along[i] + Vec2::Distance(p[i], p[(i + 1) % p.size()]);
     float total = along[segments] > 0.0f ? along[segments] : 1.0f;
     auto halfWidth = [&](size_t i) {
         return 0.5f * (stroke.startWidth + (stroke.endWidth - stroke.startWidth) * along[i] / total);
     };
 
-    std::vector<Vec2> dirs(segments);
+    std::vector<Vec2>& dirs = Work().dirs;
+    dirs.resize(segments);
     for (size_t i = 0; i < segments; ++i) {
         Vec2 a = p[i];
         Vec2 b = p[(i + 1) % p.size()];

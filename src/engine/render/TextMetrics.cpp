@@ -3,13 +3,40 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "engine/render/Fonts.h"
 
 namespace engine {
 
 namespace {
+// Layouts found by text, pixel size, weight and width, without building a key to look one up.
+struct LayoutKey {
+    int size;
+    bool bold;
+    float maxWidth;
+    std::string_view text;
+    auto operator<=>(const LayoutKey&) const = default;
+};
+struct Layouts {
+    struct Entry {
+        std::string text;  // what the key's view shows
+        std::vector<TextLine> lines;
+    };
+    std::map<LayoutKey, std::unique_ptr<Entry>> entries;
+    unsigned long fonts = 0;  // the fonts' generation the entries were measured with
+};
+// Text that keeps changing (a counter, a timer) must not grow the store for ever.
+constexpr size_t kMaxLayouts = 4096;
+
+Layouts& Store() {
+    static Layouts layouts;
+    return layouts;
+}
+
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
@@ -49,8 +76,19 @@ float TextMetrics::LineHeight(float fontSize, bool bold) {
     return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
 }
 
-std::vector<TextLine> TextMetrics::Layout(const std::string& text, float fontSize, bool bold, float maxWidth) {
-    std::vector<TextLine> out;
+const std::vector<TextLine>& TextMetrics::Layout(const std::string& text, float fontSize, bool bold, float maxWidth) {
+    Layouts& store = Store();
+    if (store.fonts != Fonts::generation()) {
+        store.entries.clear();
+        store.fonts = Fonts::generation();
+    }
+    if (maxWidth < 0.0f || !(maxWidth == maxWidth)) maxWidth = 0.0f;  // no wrapping, one key for all of it
+    const int size = Fonts::PixelSize(fontSize);
+    if (auto it = store.entries.find(LayoutKey{size, bold, maxWidth, text}); it != store.entries.end()) return it->second->lines;
+    if (store.entries.size() >= kMaxLayouts) store.entries.clear();
+    auto entry = std::make_unique<Layouts::Entry>();
+    entry->text = text;
+    std::vector<TextLine>& out = entry->lines;
     for (const std::string& line : SplitLines(text)) {
         if (maxWidth > 0.0f && Width(line, fontSize, bold) > maxWidth) {
             Wrap(line, fontSize, bold, maxWidth, out);
@@ -58,13 +96,14 @@ std::vector<TextLine> TextMetrics::Layout(const std::string& text, float fontSiz
             out.push_back({line, Width(line, fontSize, bold)});
         }
     }
-    return out;
+    LayoutKey key{size, bold, maxWidth, entry->text};
+    return store.entries.emplace(key, std::move(entry)).first->second->lines;
 }
 
 Vec2 TextMetrics::Measure(const std::string& text, float fontSize, bool bold) {
     if (text.empty()) return {};
     float width = 0.0f;
-    auto lines = Layout(text, fontSize, bold, 0.0f);
+    const auto& lines = Layout(text, fontSize, bold, 0.0f);
     for (const TextLine& line : lines) width = std::max(width, line.width);
     return {width, LineHeight(fontSize, bold) * static_cast<float>(lines.size())};
 }

@@ -17,8 +17,7 @@ void TextRenderer::Draw(const Camera& camera, DrawList& list) const {
     if (pixels < 1.0f) return;
     Vec2 at = camera.WorldToScreenPoint(t.position()).xy();
 
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
+    DrawCommand& c = list.Add(DrawCommand::Kind::Text);
     c.sortingLayer = sortingLayer;
     c.order = sortingOrder;
     c.color = color;
@@ -37,7 +36,6 @@ void TextRenderer::Draw(const Camera& camera, DrawList& list) const {
     c.rect.height = boxHeight;
     c.rect.x = at.x - boxWidth * 0.5f * static_cast<float>(column);
     c.rect.y = at.y - boxHeight * 0.5f * static_cast<float>(2 - row);
-    list.Add(std::move(c));
 }
 
 }  // namespace engine

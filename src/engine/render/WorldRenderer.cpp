@@ -1,5 +1,6 @@
 #include "engine/render/WorldRenderer.h"
 
+#include "engine/core/ComponentCache.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -9,8 +10,9 @@ namespace engine {
 void WorldRenderer::Draw(const World& world, DrawList& list) {
     Camera* camera = Camera::main();
     if (!camera) return;
-    for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
-        if (r->isActiveAndEnabled()) r->Draw(*camera, list);
+    static ComponentCache<Renderer> renderers;
+    for (Renderer* r : renderers.Of(world)) {
+        if (ComponentCache<Renderer>::Live(*r) && r->isActiveAndEnabled()) r->Draw(*camera, list);
     }
 }
 

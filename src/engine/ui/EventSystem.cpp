@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -21,9 +20,16 @@ void EventSystem::Locate(Pointer& p, Vec2 position) {
 }
 
 void EventSystem::Hover(Pointer& p, GameObject* target) {
-    std::vector<GameObject*> chain;
+    std::vector<GameObject*>& chain = chain_;
+    chain.clear();
     for (GameObject* o = target; o; o = o->parent()) chain.push_back(o);
     auto inChain = [&](GameObject* o) { return std::find(chain.begin(), chain.end(), o) != chain.end(); };
+    // Nothing to tell when the pointer stays over the same objects.
+    if (chain.size() == p.hovered.size() &&
+        std::equal(chain.begin(), chain.end(), p.hovered.begin(), [](GameObject* o, const Ref<GameObject>& r) { return r.get() == o; })) {
+        p.data.pointerEnter = target;
+        return;
+    }
     std::vector<Ref<GameObject>> old = p.hovered;
     for (auto& ref : old) {
         if (ref && !inChain(ref.get()))
@@ -117,10 +123,11 @@ void EventSystem::Release(Pointer& p, bool isTouch) {
 }
 
 void EventSystem::Process(const Input& input) {
-    visits_ = ui_.CollectGraphics();
-    std::set<int> seen;
+    ui_.CollectGraphics(visits_);
+    std::vector<int>& seen = seen_;
+    seen.clear();
     for (const Touch& t : input.touches()) {
-        seen.insert(t.fingerId);
+        seen.push_back(t.fingerId);
         auto [it, fresh] = pointers_.try_emplace(t.fingerId);
         Pointer& p = it->second;
         if (fresh) p.data.position = t.position;
@@ -141,7 +148,7 @@ void EventSystem::Process(const Input& input) {
     }
     // Fingers gone without an end (the input was reset) are released where they were.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        if (it->first != PointerEventData::kMousePointerId && !seen.count(it->first)) {
+        if (it->first != PointerEventData::kMousePointerId && std::find(seen.begin(), seen.end(), it->first) == seen.end()) {
             if (it->second.pressed) Release(it->second, true);
             it = pointers_.erase(it);
         } else {

@@ -44,6 +44,9 @@ private:
     UiSystem& ui_;
     std::map<int, Pointer> pointers_;
     std::vector<GraphicVisit> visits_;  // the graphics as this frame's pointers see them
+    // Working lists kept from frame to frame.
+    std::vector<GameObject*> chain_;
+    std::vector<int> seen_;
 };
 
 }  // namespace engine

@@ -6,9 +6,8 @@
 
 namespace engine {
 
-DrawCommand GraphicContext::Command(DrawCommand::Kind kind, Color c) const {
-    DrawCommand command;
-    command.kind = kind;
+DrawCommand& GraphicContext::Command(DrawCommand::Kind kind, Color c) const {
+    DrawCommand& command = list.Add(kind);
     command.sortingLayer = sortingLayer;
     command.order = sortingOrder;
     command.color = c.WithAlpha(c.a * alpha);

@@ -21,8 +21,9 @@ struct GraphicContext {
     float alpha = 1.0f;                // canvas groups above, multiplied
     std::optional<ScreenRect> clip;  // rect masks above, intersected
 
-    // A command with the sorting and clip filled in and `color` already faded by the groups.
-    DrawCommand Command(DrawCommand::Kind kind, Color color) const;
+    // A command added to the list with the sorting and clip filled in and `color` already faded by
+    // the groups; valid until the next command is added.
+    DrawCommand& Command(DrawCommand::Kind kind, Color color) const;
 };
 
 class Graphic : public Component {

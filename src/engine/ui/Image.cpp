@@ -25,14 +25,26 @@ Vec2 Boundary(const Rect& r, float angle) {
     return c + d * t;
 }
 
-std::vector<Vec2> RoundedOutline(const Rect& r, float radius) {
+// Lists kept from image to image (drawing runs on one thread).
+struct Scratch {
+    std::vector<Vec2> outline;
+    std::vector<float> along;
+    std::vector<Vec2> arc;
+};
+Scratch& Work() {
+    static thread_local Scratch scratch;
+    return scratch;
+}
+
+const std::vector<Vec2>& RoundedOutline(const Rect& r, float radius) {
     radius = std::min({radius, r.width * 0.5f, r.height * 0.5f});
     Vec2 centres[4] = {{r.x + r.width - radius, r.y + radius},
                        {r.x + r.width - radius, r.y + r.height - radius},
                        {r.x + radius, r.y + r.height - radius},
                        {r.x + radius, r.y + radius}};
     float starts[4] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};
-    std::vector<Vec2> out;
+    std::vector<Vec2>& out = Work().outline;
+    out.clear();
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= kCornerSegments; ++i) {
             float a = starts[corner] + 0.5f * kPi * static_cast<float>(i) / kCornerSegments;
@@ -112,31 +124,26 @@ void Image::AddQuad(const GraphicContext& context, const Rect& r, Vec2 uvMin, Ve
     ScreenMap map = rectTransform().screenMap();
     Vec2 q[4] = {map(r.min()), map({r.x + r.width, r.y}), map(r.max()), map({r.x, r.y + r.height})};
     if (sprite.empty()) {
-        DrawCommand c = context.Command(DrawCommand::Kind::Triangles, drawColor());
-        c.vertices = {q[0], q[1], q[2], q[0], q[2], q[3]};
-        context.list.Add(std::move(c));
+        context.Command(DrawCommand::Kind::Triangles, drawColor()).vertices.assign({q[0], q[1], q[2], q[0], q[2], q[3]});
         return;
     }
-    DrawCommand c = context.Command(DrawCommand::Kind::Image, drawColor());
+    DrawCommand& c = context.Command(DrawCommand::Kind::Image, drawColor());
     c.texture = sprite;
     for (int i = 0; i < 4; ++i) c.quad[i] = q[i];
     c.uvMin = uvMin;
     c.uvMax = uvMax;
-    context.list.Add(std::move(c));
 }
 
 void Image::AddPolygon(const GraphicContext& context, const Rect& bounds, const std::vector<Vec2>& outline) const {
     // The rounded outline is convex around the centre of its bounds, so a fan from it is exact.
     ScreenMap map = rectTransform().screenMap();
     Vec2 centre = map(bounds.center());
-    DrawCommand c = context.Command(DrawCommand::Kind::Triangles, drawColor());
-    c.vertices.reserve(outline.size() * 3);
+    DrawCommand& c = context.Command(DrawCommand::Kind::Triangles, drawColor());
     for (size_t i = 0; i < outline.size(); ++i) {
         c.vertices.push_back(centre);
         c.vertices.push_back(map(outline[i]));
         c.vertices.push_back(map(outline[(i + 1) % outline.size()]));
     }
-    context.list.Add(std::move(c));
 }
 
 void Image::AddRadial(const GraphicContext& context, const Rect& r) const {
@@ -148,19 +155,21 @@ void Image::AddRadial(const GraphicContext& context, const Rect& r) const {
     // The arc from start to start + sweep, with the rectangle's corners that lie inside it.
     float cornerAngles[4] = {std::atan2(r.height, r.width), std::atan2(r.height, -r.width),
                              std::atan2(-r.height, -r.width), std::atan2(-r.height, r.width)};
-    std::vector<float> along;
+    std::vector<float>& along = Work().along;
+    along.clear();
     for (float corner : cornerAngles) {
         float d = std::fmod((corner - start) * dir + 4.0f * kPi, 2.0f * kPi);
         if (d > 0.0f && d < sweep) along.push_back(d);
     }
     std::sort(along.begin(), along.end());
-    std::vector<Vec2> arc{Boundary(r, start)};
+    std::vector<Vec2>& arc = Work().arc;
+    arc.assign({Boundary(r, start)});
     for (float d : along) arc.push_back(Boundary(r, start + dir * d));
     arc.push_back(Boundary(r, start + dir * sweep));
 
     ScreenMap map = rectTransform().screenMap();
     Vec2 centre = r.center();
-    DrawCommand c = context.Command(DrawCommand::Kind::Triangles, drawColor());
+    DrawCommand& c = context.Command(DrawCommand::Kind::Triangles, drawColor());
     if (!sprite.empty()) c.texture = sprite;
     for (size_t i = 0; i + 1 < arc.size(); ++i) {
         for (Vec2 p : {centre, arc[i], arc[i + 1]}) {
@@ -168,7 +177,6 @@ void Image::AddRadial(const GraphicContext& context, const Rect& r) const {
             if (!sprite.empty()) c.uvs.push_back({(p.x - r.x) / r.width, (p.y - r.y) / r.height});
         }
     }
-    context.list.Add(std::move(c));
 }
 
 }  // namespace engine

@@ -11,12 +11,11 @@ void RawImage::SetTexture(std::shared_ptr<Texture2D> value) {
 
 void RawImage::Populate(const GraphicContext& context) const {
     if (texture.empty()) return;
-    DrawCommand c = context.Command(DrawCommand::Kind::Image, drawColor());
+    DrawCommand& c = context.Command(DrawCommand::Kind::Image, drawColor());
     c.texture = texture;
     ScreenQuad(c.quad);
     c.uvMin = uvRect.min();
     c.uvMax = uvRect.max();
-    context.list.Add(std::move(c));
 }
 
 }  // namespace engine

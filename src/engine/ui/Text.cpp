@@ -19,13 +19,12 @@ void Text::Populate(const GraphicContext& context) const {
     if (text.empty()) return;
     float scale = std::fabs(transform().lossyScale().y);
     if (scale < 1e-4f || fontSize <= 0.0f) return;
-    DrawCommand c = context.Command(DrawCommand::Kind::Text, drawColor());
+    DrawCommand& c = context.Command(DrawCommand::Kind::Text, drawColor());
     c.text = text;
     c.rect = rectTransform().screenRect();
     c.fontSize = fontSize * scale;
     c.align = alignment;
     c.bold = bold();
-    context.list.Add(std::move(c));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCache.h"
 #include "engine/core/PerWorld.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameDrawList.h"
@@ -35,30 +36,28 @@ struct Group {
     int order;
 };
 
-// One look through an object's components for everything the walk needs.
+// One look through an object's components for its canvas and mask; canvas groups and graphics
+// are taken in a second look, in component order, without collecting them.
 struct Parts {
     Canvas* canvas = nullptr;
     RectMask2D* mask = nullptr;
-    std::vector<CanvasGroup*> groups;
-    std::vector<Graphic*> graphics;
 };
 
 Parts PartsOf(const GameObject& o) {
     Parts parts;
     for (const auto& owned : o.components()) {
         Component* c = owned.get();
-        if (c->isDestroying() || dynamic_cast<RectTransform*>(c)) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c)) parts.graphics.push_back(g);
-        else if (auto* cg = dynamic_cast<CanvasGroup*>(c)) parts.groups.push_back(cg);
-        else if (auto* m = dynamic_cast<RectMask2D*>(c)) parts.mask = parts.mask ? parts.mask : m;
+        if (c->isDestroying()) continue;
+        if (auto* m = dynamic_cast<RectMask2D*>(c)) parts.mask = parts.mask ? parts.mask : m;
         else if (auto* cv = dynamic_cast<Canvas*>(c)) parts.canvas = parts.canvas ? parts.canvas : cv;
     }
     return parts;
 }
 
 void Apply(const GameObject& o, const Parts& parts, WalkState& s) {
-    for (CanvasGroup* g : parts.groups) {
-        if (!g->enabled()) continue;
+    for (const auto& owned : o.components()) {
+        auto* g = owned->isDestroying() ? nullptr : dynamic_cast<CanvasGroup*>(owned.get());
+        if (!g || !g->enabled()) continue;
         s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
         s.blocksRaycasts = g->ignoreParentGroups ? g->blocksRaycasts : (s.blocksRaycasts && g->blocksRaycasts);
     }
@@ -75,18 +74,20 @@ void Walk(GameObject& o, const Group& group, WalkState s, bool isStart, std::vec
         if (!isStart && parts.canvas->overrideSorting) return;  // draws in a group of its own
     }
     Apply(o, parts, s);
-    for (Graphic* g : parts.graphics) {
-        if (g->enabled()) out.push_back({g, group.canvas, s.alpha, s.clip, group.layer, group.order, s.blocksRaycasts});
+    for (const auto& owned : o.components()) {
+        auto* g = owned->isDestroying() ? nullptr : dynamic_cast<Graphic*>(owned.get());
+        if (g && g->enabled()) out.push_back({g, group.canvas, s.alpha, s.clip, group.layer, group.order, s.blocksRaycasts});
     }
     for (GameObject* child : o.children()) Walk(*child, group, s, false, out);
 }
 
 // What the objects above a nested group's canvas pass down to it.
 WalkState Inherited(const GameObject& start) {
-    std::vector<const GameObject*> above;
-    for (const GameObject* o = start.parent(); o; o = o->parent()) above.push_back(o);
     WalkState s;
-    for (auto it = above.rbegin(); it != above.rend(); ++it) Apply(**it, PartsOf(**it), s);
+    if (const GameObject* parent = start.parent()) {
+        s = Inherited(*parent);
+        Apply(*parent, PartsOf(*parent), s);
+    }
     return s;
 }
 }  // namespace
@@ -105,8 +106,8 @@ UiSystem::UiSystem(World& world) : world_(world), events_(*this) {
 UiSystem& UiSystem::Of(World& world) { return PerWorld<UiSystem>(world); }
 
 void UiSystem::Refresh() {
-    for (Canvas* c : world_.FindObjectsOfType<Canvas>()) {
-        if (!c->enabled() || !c->isRootCanvas()) continue;
+    for (Canvas* c : canvases_.Of(world_)) {
+        if (!ComponentCache<Canvas>::Live(*c) || !c->enabled() || !c->isRootCanvas()) continue;
         c->FitToScreen();
         RectTransform& root = c->rectTransform();
         root.SyncTree();  // outside moves first, so a layout group's placement wins over them
@@ -116,20 +117,41 @@ void UiSystem::Refresh() {
 
 std::vector<UiSystem::Visit> UiSystem::CollectGraphics() const {
     std::vector<Visit> out;
-    for (Canvas* c : world_.FindObjectsOfType<Canvas>()) {
-        if (!c->enabled() || !c->startsSortGroup()) continue;
-        WalkState s = c->isRootCanvas() ? WalkState{} : Inherited(c->gameObject());
-        Walk(c->gameObject(), Group{c, c->drawSortingLayer(), c->drawSortingOrder()}, s, true, out);
-    }
+    CollectGraphics(out);
     return out;
 }
 
+void UiSystem::CollectGraphics(std::vector<Visit>& out) const {
+    out.clear();
+    for (Canvas* c : canvases_.Of(world_)) {
+        if (!ComponentCache<Canvas>::Live(*c) || !c->enabled() || !c->startsSortGroup()) continue;
+        WalkState s = c->isRootCanvas() ? WalkState{} : Inherited(c->gameObject());
+        Walk(c->gameObject(), Group{c, c->drawSortingLayer(), c->drawSortingOrder()}, s, true, out);
+    }
+}
+
 void UiSystem::Render(DrawList& list) const {
-    for (const Visit& v : CollectGraphics()) {
+    CollectGraphics(drawn_);
+    for (const Visit& v : drawn_) {
         if (v.clip && (v.clip->width <= 0.0f || v.clip->height <= 0.0f)) continue;
         GraphicContext context{list, v.sortingLayer, v.sortingOrder, v.alpha, v.clip};
         v.graphic->Populate(context);
     }
+}
+
+bool UiSystem::Hits(const Visit& v, Vec2 screen, bool collectedEarlier) {
+    if (!v.graphic->raycastTarget || !v.blocksRaycasts) return false;
+    // A handler earlier in the frame may have hidden or destroyed it.
+    if (collectedEarlier && (v.graphic->isDestroying() || !v.graphic->isActiveAndEnabled())) return false;
+    if (v.clip && !v.clip->Contains(screen)) return false;
+    return v.graphic->Raycast(screen);
+}
+
+// Drawn later means on top: by sorting layer, then order, then drawing order.
+static bool Above(const UiSystem::Visit& a, size_t aIndex, const UiSystem::Visit& b, size_t bIndex) {
+    if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return aIndex > bIndex;
 }
 
 std::vector<UiSystem::Visit> UiSystem::RaycastAll(Vec2 screen, const std::vector<Visit>* given) const {
@@ -138,27 +160,27 @@ std::vector<UiSystem::Visit> UiSystem::RaycastAll(Vec2 screen, const std::vector
     if (!given) collected = CollectGraphics();
     const std::vector<Visit>& visits = given ? *given : collected;
     for (size_t i = 0; i < visits.size(); ++i) {
-        const Visit& v = visits[i];
-        if (!v.graphic->raycastTarget || !v.blocksRaycasts) continue;
-        // A handler earlier in the frame may have hidden or destroyed it.
-        if (given && (v.graphic->isDestroying() || !v.graphic->isActiveAndEnabled())) continue;
-        if (v.clip && !v.clip->Contains(screen)) continue;
-        if (v.graphic->Raycast(screen)) hits.emplace_back(i, v);
+        if (Hits(visits[i], screen, given != nullptr)) hits.emplace_back(i, visits[i]);
     }
-    // Drawn later means on top: by sorting layer, then order, then drawing order.
-    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) {
-        if (a.second.sortingLayer != b.second.sortingLayer) return a.second.sortingLayer > b.second.sortingLayer;
-        if (a.second.sortingOrder != b.second.sortingOrder) return a.second.sortingOrder > b.second.sortingOrder;
-        return a.first > b.first;
-    });
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return Above(a.second, a.first, b.second, b.first); });
     std::vector<Visit> out;
     for (auto& h : hits) out.push_back(h.second);
     return out;
 }
 
-GameObject* UiSystem::Raycast(Vec2 screen, const std::vector<Visit>* visits) const {
-    auto hits = RaycastAll(screen, visits);
-    return hits.empty() ? nullptr : &hits.front().graphic->gameObject();
+GameObject* UiSystem::Raycast(Vec2 screen, const std::vector<Visit>* given) const {
+    if (!given) CollectGraphics(raycast_);
+    const std::vector<Visit>& visits = given ? *given : raycast_;
+    const Visit* top = nullptr;
+    size_t topIndex = 0;
+    for (size_t i = 0; i < visits.size(); ++i) {
+        if (!Hits(visits[i], screen, given != nullptr)) continue;
+        if (!top || Above(visits[i], i, *top, topIndex)) {
+            top = &visits[i];
+            topIndex = i;
+        }
+    }
+    return top ? &top->graphic->gameObject() : nullptr;
 }
 
 }  // namespace engine

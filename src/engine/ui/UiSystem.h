@@ -7,12 +7,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/ComponentCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicVisit.h"
 
 namespace engine {
 
+class Canvas;
 class World;
 
 class UiSystem {
@@ -25,6 +27,8 @@ public:
     // Fits root canvases, runs layout and syncs every rect transform under a canvas.
     void Refresh();
     std::vector<Visit> CollectGraphics() const;
+    // The same into `out`, whose memory is reused.
+    void CollectGraphics(std::vector<Visit>& out) const;
     void Render(DrawList& list) const;
 
     // The raycast targets under a screen point, topmost first; from `visits` when given (the
@@ -38,6 +42,12 @@ public:
 private:
     World& world_;
     EventSystem events_;
+    // Whether a pointer at `screen` stops on `v`; `collectedEarlier` when the visits may be stale.
+    static bool Hits(const Visit& v, Vec2 screen, bool collectedEarlier);
+
+    mutable ComponentCache<Canvas> canvases_;
+    mutable std::vector<Visit> drawn_;    // the graphics drawn this frame
+    mutable std::vector<Visit> raycast_;  // the graphics a raycast without given visits looked at
 };
 
 }  // namespace engine

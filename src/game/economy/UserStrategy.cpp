@@ -98,11 +98,15 @@ int UserStrategy::CalculateAnimCoins(int coins) { return std::clamp(coins, 5, 20
 
 int UserStrategy::CalculateAnimCoinsFinishPage(int coins) { return std::clamp(coins / 10, 5, 20); }
 
+// In single precision, as lengths are measured: 0.7 units make 7 ink, where the double product of
+// the float 0.7 (0.69999998...) would truncate to 6.
 int UserStrategy::CalculateInkVolume(float lineLength) {
-    double ink = static_cast<double>(lineLength) * 10.0;
-    if (!std::isfinite(ink)) return ink > 0 ? std::numeric_limits<int>::max() : 0;
-    // Clamped first: converting an out-of-range value to int is undefined.
-    ink = std::clamp(ink, static_cast<double>(std::numeric_limits<int>::min()), static_cast<double>(std::numeric_limits<int>::max()));
+    const float ink = lineLength * 10.0f;
+    if (std::isnan(ink)) return 0;
+    // Out-of-range values saturate: converting them to int is undefined. 2^31 is exact in float.
+    constexpr float kLimit = 2147483648.0f;
+    if (ink >= kLimit) return std::numeric_limits<int>::max();
+    if (ink <= -kLimit) return std::numeric_limits<int>::min();
     return static_cast<int>(ink);
 }
 

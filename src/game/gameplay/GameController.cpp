@@ -71,6 +71,13 @@ float BandHeight(const engine::GameObject& ui, const char* childName, const engi
     return rect->rect().height * static_cast<float>(engine::Screen::height()) / scaler->referenceResolution.y;
 }
 
+// Stacks a dialog over the level; false, logged, when it cannot be opened (its asset is missing).
+bool Open(DialogType type, std::shared_ptr<DialogContext> context = nullptr) {
+    if (DialogManager::Instance().ShowDialog(type, std::move(context), DialogShowOption::STACK)) return true;
+    engine::Log::Error("Dialog '{0}' cannot be opened", DialogTypeName(type));
+    return false;
+}
+
 void HideButton(const engine::Ref<engine::Button>& button) {
     if (button) button->gameObject().SetActive(false);
 }
@@ -171,7 +178,7 @@ void GameController::ShowDifficultyGuide() {
             Reg::IsShowDiffcultListGuide = true;
             SceneNavigator::GotoDifficulityList(TransitionType::Flash);
         };
-        DialogManager::Instance().ShowDialog(DialogType::DiffcultGuideDialog, context, DialogShowOption::STACK);
+        Open(DialogType::DiffcultGuideDialog, context);
     }
     analytics::Report("tem2", std::to_string(UserStrategy::HintClicks()),
                       std::to_string(CPlayerPrefs::GetInt(PrefKeys::ALL_RETRY_COUNT_20, 0)));
@@ -366,7 +373,7 @@ void GameController::OnDialogClearedHandler(AppEvent<>& /*evt*/) {
 }
 
 void GameController::OnGamePauseHandler(AppEvent<>& /*evt*/) {
-    DialogManager::Instance().ShowDialog(DialogType::GamePauseDialog, nullptr, DialogShowOption::STACK);
+    Open(DialogType::GamePauseDialog);
 }
 
 void GameController::OnEscape() {
@@ -378,7 +385,7 @@ void GameController::OnEscape() {
     } else if (levelUI && levelUI->IsInkGuideShowing()) {
         levelUI->ShowOrHideInkGuide(false);
     } else {
-        DialogManager::Instance().ShowDialog(DialogType::GamePauseDialog, nullptr, DialogShowOption::STACK);
+        Open(DialogType::GamePauseDialog);
     }
     analytics::Track(gameObject().world().scenes().activeSceneName(), "backkey");
 }
@@ -442,24 +449,21 @@ void GameController::ShowOutcomePage(int inkVolumeUsed, int starCount, bool more
 
 void GameController::ShowWinPage(int inkVolumeUsed, int starCount) {
     auto context = ResultContext<LevelResultDialogContext>(currentLevel, isWin, inkVolumeUsed, starCount, recordFinished);
-    if (!DialogManager::Instance().ShowDialog(DialogType::LevelResultDialog, context, DialogShowOption::STACK)) {
-        LeaveForLevelList(DialogType::LevelResultDialog);
-    }
+    if (!Open(DialogType::LevelResultDialog, context)) LeaveForLevelList();
 }
 
 void GameController::ShowMoreSolutionDialog(int inkVolumeUsed, int starCount) {
     auto context = ResultContext<GameContinueDialogContext>(currentLevel, isWin, inkVolumeUsed, starCount, recordFinished);
-    if (!DialogManager::Instance().ShowDialog(DialogType::GameContinueDialog, context, DialogShowOption::STACK)) {
+    if (!Open(DialogType::GameContinueDialog, context)) {
         // The result page is where the more-solutions page leads anyway.
-        engine::Log::Error("Dialog '{0}' cannot be opened; showing the result page", DialogTypeName(DialogType::GameContinueDialog));
         ShowWinPage(inkVolumeUsed, starCount);
         return;
     }
     GameRecord::SetContinueRetryCount(0);
 }
 
-void GameController::LeaveForLevelList(DialogType page) {
-    engine::Log::Error("Dialog '{0}' cannot be opened; going to the level list", DialogTypeName(page));
+void GameController::LeaveForLevelList() {
+    engine::Log::Info("Level {0} goes on to the level list", currentLevelId);
     if (isWin) {
         // What the result page would have recorded, so that the win still opens the next level.
         const int stars = currentRecordItem ? currentRecordItem->stars : 1;
@@ -518,7 +522,7 @@ void GameController::UseHintByAd(bool isByAd) {
     if (!CPlayerPrefs::GetBool(PrefKeys::IS_NO_REMINDER_HINT, false)) {
         auto context = std::make_shared<HintReminderDialogContext>();
         context->isDirectByAd = isByAd;
-        DialogManager::Instance().ShowDialog(DialogType::HintReminderDialog, context, DialogShowOption::STACK);
+        Open(DialogType::HintReminderDialog, context);
         return;
     }
     const AppHintRewardAd& video = AppHintRewardAd::Hint();
@@ -545,7 +549,7 @@ void GameController::UseHintByCoin() {
     }
     auto context = std::make_shared<HintByCoinDialogContext>();
     context->level = currentLevel;
-    DialogManager::Instance().ShowDialog(DialogType::HintByCoinDialog, context, DialogShowOption::STACK);
+    Open(DialogType::HintByCoinDialog, context);
 }
 
 void GameController::UpdateHintBtnStatus(bool isLoaded) {

@@ -124,7 +124,7 @@ private:
     void ShowOutcomePage(int inkVolumeUsed, int starCount, bool canShowMoreSolution);
     // The page after the outcome cannot be opened: the level is left for the level list, keeping
     // what a win earned.
-    void LeaveForLevelList(DialogType page);
+    void LeaveForLevelList();
     void OpenSolutionSheet();
     void AskForRating(const char* prefKey);
     void FadeOut(engine::Ref<engine::GameObject>& object);

@@ -5,7 +5,6 @@
 #include <map>
 #include <memory>
 
-#include <fmt/format.h>
 
 #include "engine/log/Log.h"
 #include "game/core/CPlayerPrefs.h"
@@ -15,6 +14,7 @@
 #include "game/economy/UserStrategy.h"
 #include "game/levels/LevelManager.h"
 #include "game/shell/IPlatformAPI.h"
+#include "game/shell/LevelName.h"
 
 namespace tamblin {
 
@@ -128,13 +128,18 @@ void StartUp(State& state) {
         BuildFromLevelStars();
     }
     // Level order 1 is always playable, whatever the store held.
-    if (all.MaxAvailbleLevelOrder() < 1) {
+    if (!all.IsAvailble(1)) {
         all.AddAvailbleOrder(1);
         InitDifficulityAvailableOrders(1);
     }
 
-    int current = std::min(all.MaxAvailbleLevelOrder(), CPlayerPrefs::GetInt(PrefKeys::USER_CURRENT_LEVEL, 1));
-    GameRecord::SetCurrentLevel(std::clamp(current, 1, all.MaxLevelCount));
+    // The current level is an available one of the catalogue: orders past it name no level.
+    int highest = 1;
+    for (int order : all.Item->availbleLevelOrders) {
+        if (all.IsInRange(order)) highest = std::max(highest, order);
+    }
+    int current = std::min(highest, CPlayerPrefs::GetInt(PrefKeys::USER_CURRENT_LEVEL, 1));
+    GameRecord::SetCurrentLevel(std::max(current, 1));
     GameRecord::Save();
 
     std::optional<GameLevelRecordDataFormat> loaded = CacheUtil::Load<GameLevelRecordDataFormat>(GameRecord::LevelRecordFileName);
@@ -357,7 +362,7 @@ int GameRecord::GetRealLevelId(int order) { return LevelManager::Instance().GetR
 
 int GameRecord::GetOrderById(int levelId) { return LevelManager::Instance().GetOrderById(levelId); }
 
-std::string GameRecord::GetLevelName(int order) { return fmt::format("L{0:03}_{1:03}", order, GetRealLevelId(order)); }
+std::string GameRecord::GetLevelName(int order) { return FormatLevelName(order, GetRealLevelId(order)); }
 
 void GameRecord::RecordFailLevel(int level) {
     State& state = S();

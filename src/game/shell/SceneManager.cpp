@@ -13,10 +13,8 @@ namespace tamblin {
 
 void SceneManager::LoadScene(const std::string& sceneName, TransitionType transitionType) {
     if (currentSceneName) return;
-    if (SceneBaseController* controller = currentController.get()) {
-        currentController.reset();
-        controller->Dispose();
-    }
+    leavingController_ = currentController;
+    currentController.reset();
     currentSceneName = sceneName;
     TransitionBase* transition = transitionType == TransitionType::None ? nullptr : MakeTransition(transitionType);
     if (!transition) {
@@ -61,15 +59,36 @@ void SceneManager::OnTransitionExit(TransitionType) {
 }
 
 engine::Routine SceneManager::LoadSceneAsync(std::string sceneName) {
-    std::shared_ptr<engine::SceneLoad> load = gameObject().world().scenes().LoadSceneAsync(sceneName);
-    while (!load->isDone) co_await engine::NextFrame{};
+    engine::SceneLoader& scenes = gameObject().world().scenes();
+    std::shared_ptr<engine::SceneLoad> load = scenes.LoadSceneAsync(sceneName);
+    for (;;) {
+        while (!load->isDone) {
+            // Read: it replaces the old scene on the next frame, so the old screen lets go now.
+            if (load->progress >= 0.9f) DisposeLeavingController();
+            co_await engine::NextFrame{};
+        }
+        if (!load->failed || leavingController_ || sceneName == FallbackScene) break;
+        // Nothing on screen leads anywhere (a launch that asked for a screen that cannot be made).
+        engine::Log::Error("Scene '{0}' could not be loaded; opening '{1}' instead", sceneName, FallbackScene);
+        sceneName = FallbackScene;
+        currentSceneName = sceneName;
+        load = scenes.LoadSceneAsync(sceneName);
+    }
     if (load->failed) {
-        // The old scene stays on screen; the load is over all the same, so later requests are heard.
+        // The old screen stays as it was; the load is over all the same, so later requests are heard.
         engine::Log::Error("Scene '{0}' could not be loaded", sceneName);
+        currentController = leavingController_;
+        leavingController_.reset();
     } else if (SceneBaseController* controller = currentController.get()) {
         co_await controller->StartAsyncAction();
     }
     EndLoad();
+}
+
+void SceneManager::DisposeLeavingController() {
+    SceneBaseController* controller = leavingController_.get();
+    leavingController_.reset();
+    if (controller) controller->Dispose();
 }
 
 void SceneManager::EndLoad() {
