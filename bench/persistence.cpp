@@ -1,9 +1,11 @@
 // Cost of the game's saves: the level result file with a record for each of the 170 levels,
-// written and read through CacheUtil, and one preference write followed by Save().
+// written and read through CacheUtil, one preference write followed by Save(), and reading a
+// stored progress summary however long.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/files/DataPaths.h"
@@ -12,6 +14,7 @@
 #include "engine/serialization/NrbfWriter.h"
 #include "game/core/CacheUtil.h"
 #include "game/core/CPlayerPrefs.h"
+#include "game/levels/GameLevelRecord.h"
 #include "game/levels/GameLevelRecordDataFormat.h"
 
 namespace {
@@ -90,6 +93,20 @@ void BM_PrefWriteUnsaved(benchmark::State& state) {
     for (auto _ : state) tamblin::CPlayerPrefs::SetInt("usr_hint_clicks", ++clicks);
 }
 BENCHMARK(BM_PrefWriteUnsaved);
+
+// Reading a stored progress summary of N orders, as a damaged or edited store may hold: the time
+// must grow with N, not with its square.
+void BM_ReadStoredProgress(benchmark::State& state) {
+    nlohmann::json orders = nlohmann::json::array();
+    for (int64_t i = state.range(0); i > 0; --i) orders.push_back(i);
+    std::string text = nlohmann::json{{"passedLevelOrders", orders}, {"availbleLevelOrders", orders}}.dump();
+    for (auto _ : state) {
+        auto item = tamblin::GameLevelRecord::ItemFromJson(text);
+        benchmark::DoNotOptimize(item);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReadStoredProgress)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 namespace CLI {
 class App;
+class Validator;
 }
 
 namespace tamblin::host {
@@ -24,5 +25,11 @@ struct HostOptions {
 
 // Adds the host's options to `app`; parsing fills `options`, which must outlive `app`.
 void AddHostOptions(CLI::App& app, HostOptions& options);
+
+// The feature switches the game asks for; --switch takes no other name.
+inline constexpr const char* kSwitchNames[] = {"inkLimit", "difficulty"};
+
+// Accepts a whole number from `least` that fits an int; says so in words otherwise.
+CLI::Validator WholeNumber(int least);
 
 }  // namespace tamblin::host

@@ -58,6 +58,29 @@ TEST_F(UserStrategyTest, OneLaunchIsCountedPerProcess) {
     EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::PREF_KEY_LAUNCH_COUNT, 0), 2);
 }
 
+// Stored counts at the end of the int range stay there; negative ones (a damaged store) read as 0.
+TEST_F(UserStrategyTest, StoredCountsNeitherWrapNorGoNegative) {
+    const int32_t most = 2147483647;
+    CPlayerPrefs::SetInt(PrefKeys::PREF_KEY_LAUNCH_COUNT, most);
+    CPlayerPrefs::SetInt(PrefKeys::WINPAGE_LUCKY_SPINNED, most);
+    CPlayerPrefs::SetInt(PrefKeys::ALL_RETRY_COUNT_20, most);
+    CPlayerPrefs::SetInt(PrefKeys::HINT_CLICKS, -4);
+    StartWithPassed(3, 5);
+    EXPECT_FALSE(UserStrategy::IsFirstLaunch());
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::PREF_KEY_LAUNCH_COUNT, 0), most);
+    UserStrategy::MarkSpinned();
+    EXPECT_FALSE(UserStrategy::IsFirstLuckySpin());
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::WINPAGE_LUCKY_SPINNED, 0), most);
+    UserStrategy::RecordRetryTimesBefore20();
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::ALL_RETRY_COUNT_20, 0), most);
+    EXPECT_EQ(UserStrategy::HintClicks(), 0);
+
+    Restart();
+    CPlayerPrefs::SetInt(PrefKeys::PREF_KEY_LAUNCH_COUNT, -7);
+    EXPECT_TRUE(UserStrategy::IsFirstLaunch());
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::PREF_KEY_LAUNCH_COUNT, 0), 1);
+}
+
 TEST_F(UserStrategyTest, LuckySpinsAreCountedAcrossProcesses) {
     EXPECT_TRUE(UserStrategy::IsFirstLuckySpin());
     UserStrategy::MarkSpinned();

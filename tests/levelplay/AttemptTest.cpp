@@ -194,7 +194,7 @@ TEST_F(AttemptTest, AStartingLevelPreloadsTheVideosItMayOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.hintType << ", " << c.balance << " coins, level " << c.level);
         device->configText = R"({"hint": {"type": )" + std::to_string(c.hintType) + "}}";
-        CurrencyManager::AddCoin(c.balance - CurrencyManager::CoinCount());
+        SetBalance(c.balance);
         device->readyVideos.clear();
         if (c.allReady) device->readyVideos = {AdViewIDConstants::Hint, AdViewIDConstants::GameContinue, AdViewIDConstants::Double};
         if (c.level != kOrdinaryLevel) CopyLevel(kOrdinaryLevel, c.level);

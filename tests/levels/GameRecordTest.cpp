@@ -97,7 +97,7 @@ TEST_F(GameRecordTest, StoredRecordIsReadAndTheDifficultiesDerivedFromIt) {
 TEST_F(GameRecordTest, AStoredRecordWithoutLevelOneOpensItAndKeepsTheCurrentLevelInTheCatalogue) {
     struct Case { const char* stored; int storedCurrent; std::vector<int> available; int current; };
     for (const Case& c : {Case{R"({"availbleLevelOrders":[5]})", 5, {1, 5}, 5},
-                          Case{R"({"availbleLevelOrders":[500]})", 300, {1, 500}, 1},
+                          Case{R"({"availbleLevelOrders":[500]})", 300, {1}, 1},  // no level has order 500
                           Case{R"({"availbleLevelOrders":[2,3]})", 9, {1, 2, 3}, 3}}) {
         Restart();
         CPlayerPrefs::DeleteAll();
@@ -140,6 +140,44 @@ TEST_F(GameRecordTest, UnreadableStoredRecordIsRebuiltFromTheStars) {
                   Range(1, 3))
             << stored;
     }
+}
+
+// A damaged store may hold any number of orders, of any value: those no level has are dropped
+// with one line, in one pass however many there are, and the rest is read as usual.
+TEST_F(GameRecordTest, StoredOrdersOutsideTheLevelsAreIgnoredOnce) {
+    json passed = json::array();
+    json available = json::array();
+    for (int i = 0; i < 100000; ++i) {
+        passed.push_back(1 + i % 19);
+        available.push_back(i % 2 == 0 ? 1 + (i / 2) % 21 : 171 + i);
+    }
+    for (json extreme : {json(0), json(-5), json(2147483647), json(1e12), json(-1e12)}) {
+        passed.push_back(extreme);
+        available.push_back(extreme);
+    }
+    CPlayerPrefs::SetBool(PrefKeys::USER_CONFIG_UPDATED, true);
+    CPlayerPrefs::SetString(PrefKeys::USER_ALL_LEVEL, json{{"passedLevelOrders", passed}, {"availbleLevelOrders", available}}.dump());
+    engine::LogCapture log;
+    UseCatalogue(ChapterCatalogue(std::vector<int>(17, 10), Thresholds(17, 20)));
+
+    EXPECT_EQ(Passed(DifficulityType::All), Range(1, 19));
+    EXPECT_EQ(Available(DifficulityType::All), Range(1, 21));
+    EXPECT_EQ(GameRecord::GetMaxPassedByDiddiculity(DifficulityType::All), 20);
+    EXPECT_EQ(GameRecord::GetMaxPassedByDiddiculity(DifficulityType::Easy), 20);
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& line) { return line.find("outside 1 to 170 ignored") != std::string::npos; }),
+              1);
+    const json stored = {{"passedLevelOrders", Range(1, 19)}, {"availbleLevelOrders", Range(1, 21)}};
+    EXPECT_EQ(json::parse(CPlayerPrefs::GetString(PrefKeys::USER_ALL_LEVEL, "")), stored);
+}
+
+TEST_F(GameRecordTest, StoredStarsReadAsZeroToThree) {
+    StoreStars({99, -1, 2, 2147483647});
+    UseCatalogue(ChapterCatalogue(std::vector<int>(17, 10), Thresholds(17, 20)));
+    EXPECT_EQ(GameRecord::GetStarsInLevel(1, 0), 3);
+    EXPECT_EQ(GameRecord::GetStarsInLevel(2, 0), 0);
+    EXPECT_EQ(GameRecord::GetStarsInLevel(3, 0), 2);
+    EXPECT_EQ(GameRecord::GetStarsCollected(), 8);
 }
 
 TEST_F(GameRecordTest, DifficultyModeWinsOpenTheNextLevelAndTheNextDifficulty) {

@@ -5,8 +5,13 @@
 #include <sys/stat.h>
 
 #include "Support.h"
+#include "engine/core/World.h"
 #include "engine/files/AppendFile.h"
 #include "engine/files/FileContent.h"
+#include "engine/input/InputScript.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace {
 
@@ -55,7 +60,37 @@ TEST(FileContentKinds, AppendsGoOnlyToRegularFiles) {
     EXPECT_EQ(ReadBytes(dir.Path() / "log"), "one\ntwo\n");
 }
 
-// Each data file in turn is a FIFO or a directory: the game starts, runs and ends as usual.
+// Texts larger than any the game reads are refused before they are parsed: an input script, a
+// scene and the remote configuration, each valid JSON padded past 16 MB.
+TEST(FileContentKinds, InputsLargerThanTheLimitAreRefusedUnread) {
+    ScratchDir dir;
+    const std::string padding(FileContent::kMaxSize, ' ');
+    WriteBytes(dir.Path() / "script.json", R"({"frames": []})" + padding);
+    fs::create_directory(dir.Path() / "Scenes");
+    WriteBytes(dir.Path() / "Scenes" / "Huge.json", R"({"objects": []})" + padding);
+    WriteBytes(dir.Path() / "config.json", R"({"coin": {"init": 7}})" + padding);
+
+    std::string error;
+    EXPECT_FALSE(engine::InputScript::Load(dir.Path() / "script.json", error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+
+    engine::Resources::SetRoot(dir.Path());
+    engine::World world;
+    engine::LogCapture log;
+    EXPECT_FALSE(world.scenes().LoadScene("Huge"));
+    EXPECT_TRUE(log.Contains("too large"));
+    engine::Resources::SetRoot({});
+
+    ScratchDir data;
+    // A level reads the configuration as it starts.
+    CommandResult run = RunCommand("'" + std::string(TAMBLIN_BINARY) + "' --headless --scene Level1 --frames 3 --data-dir '" +
+                                   data.Path().string() + "' --remote-config '" + (dir.Path() / "config.json").string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("unreadable: too large"), std::string::npos) << run.err;
+}
+
+// Each data file in turn is a FIFO or a directory: the game starts a level (which reads every one
+// of them), runs and ends as usual.
 TEST(DataFileKinds, TheGameStartsAsWithoutTheFile) {
     const char* const files[] = {"prefs.sqlite", "prefs.sqlite-journal", "lvlRrd.dat", "host_state.json",
                                  "remote_config.json", "analytics.jsonl"};
@@ -67,9 +102,9 @@ TEST(DataFileKinds, TheGameStartsAsWithoutTheFile) {
             else fs::create_directory(path);
             // timeout(1) turns a hang into a failure rather than a stuck test.
             CommandResult run = RunCommand("timeout 60 '" + std::string(TAMBLIN_BINARY) +
-                                           "' --headless --frames 30 --data-dir '" + data.Path().string() + "'");
+                                           "' --headless --scene Level1 --frames 30 --data-dir '" + data.Path().string() + "'");
             EXPECT_EQ(run.exitCode, 0) << file << (fifo ? " as a FIFO" : " as a directory") << "\n" << run.err;
-            EXPECT_NE(run.out.find("\"scene\":\"Home\""), std::string::npos) << file << "\n" << run.out;
+            EXPECT_NE(run.out.find("\"scene\":\"Level1\""), std::string::npos) << file << "\n" << run.out;
         }
     }
 }

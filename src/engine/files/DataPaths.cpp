@@ -18,13 +18,29 @@ std::filesystem::path DefaultPath() {
     }
     return std::filesystem::current_path() / "tamblin-data";
 }
+
+std::filesystem::path g_reported;  // the directory whose failure was logged last
+
+bool Create(const std::filesystem::path& dir, std::error_code& ec) {
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+    return !ec;
+}
 }  // namespace
 
 std::filesystem::path DataPaths::PersistentDataPath() {
     std::filesystem::path dir = g_override.empty() ? DefaultPath() : g_override;
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) Log::Error("Cannot create the data directory '{0}': {1}", dir.string(), ec.message());
+    if (!Create(dir, ec) && dir != g_reported) {
+        Log::Error("Cannot create the data directory '{0}': {1}", dir.string(), ec.message());
+        g_reported = dir;
+    }
+    return dir;
+}
+
+std::filesystem::path DataPaths::Prepare(std::error_code& ec) {
+    std::filesystem::path dir = g_override.empty() ? DefaultPath() : g_override;
+    if (!Create(dir, ec)) g_reported = dir;  // the caller reports it
     return dir;
 }
 

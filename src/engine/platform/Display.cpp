@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -15,6 +15,7 @@
 #include "engine/platform/Backend_sdl2.h"
 #include "engine/platform/DrawListPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListDigest.h"
 #include "engine/render/FrameDrawList.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -22,16 +23,33 @@ namespace engine {
 
 namespace {
 Display* g_current = nullptr;
+// The probe's hold on the video subsystem, kept for the window that follows it.
+bool g_probeHeld = false;
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
 }  // namespace
 
 bool Display::CanOpenWindow() {
+    if (g_probeHeld) return true;
+    // Without a display server to name there is nothing to try (and asking the Wayland client
+    // library anyway prints a complaint about the environment).
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) return false;
+    // Only the server named is tried, so an X server that does not answer is not followed by the
+    // same complaint about Wayland.
+    if (!Set("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    // These drivers "open" windows that nobody can see.
-    bool visible = driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0 &&
-                   SDL_GetNumVideoDisplays() > 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return visible;
+    if (!SdlBackend::DriverShowsWindows()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    // Staying connected: a display server that sees its last client leave may reset itself, and
+    // the window's own connection, a moment later, would then find no server and fall back to an
+    // invisible driver.
+    g_probeHeld = true;
+    return true;
 }
 
 std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
@@ -43,6 +61,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         Screen::SetSize(width, height);
     } else {
         backend = SdlBackend::Create(options.title, width, height);
+        if (g_probeHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the window holds its own connection now
+        g_probeHeld = false;
     }
     if (!backend) return nullptr;
     bool audio = options.audio && !options.headless && AudioDevice::Open();
@@ -56,6 +76,7 @@ Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFi
     : backend_(std::move(backend)),
       painter_(std::make_unique<DrawListPainter>(backend_->renderer(), directFill ? backend_->surface() : nullptr)),
       ownsAudio_(ownsAudio),
+      directFill_(directFill),
       paintOnDemand_(paintOnDemand),
       self_(std::make_shared<Display*>(this)) {
     g_current = this;
@@ -84,12 +105,37 @@ void Display::Attach(World& world) {
 
 void Display::OnPaintPhase(const std::shared_ptr<World*>& token) {
     World& world = **token;
-    if (!paintOnDemand_) {
+    if (!backend_->headless()) {
+        PaintIfChanged(world);
+    } else if (!paintOnDemand_) {
         Render(world);
-        return;
+    } else {
+        unpainted_ = token;
+        unpaintedFrame_ = world.clock().frameCount();
     }
-    unpainted_ = token;
-    unpaintedFrame_ = world.clock().frameCount();
+}
+
+void Display::PaintIfChanged(World& world) {
+    // A window keeps showing its last frame: one that would show the same is neither painted nor shown.
+    Color background = DrawWorld(world);
+    uint64_t digest = DrawListDigest({&worldList_, &FrameDrawList(world)}, background, Screen::width(), Screen::height());
+    if (!backend_->TakeRepaintRequest() && shownDigest_ && *shownDigest_ == digest) return;
+    Paint(world, background);
+    shownDigest_ = digest;
+}
+
+Color Display::DrawWorld(World& world) {
+    world.RenderSkippedFrame();
+    worldList_.Clear();
+    WorldRenderer::Draw(world, worldList_);
+    Camera* camera = Camera::main();
+    return camera ? camera->backgroundColor : Camera().backgroundColor;
+}
+
+void Display::Paint(World& world, Color background) {
+    painter_->SetTarget(directFill_ ? backend_->surface() : nullptr);
+    painter_->Paint({&worldList_, &FrameDrawList(world)}, background, Screen::height());
+    presentDue_ = true;
 }
 
 void Display::PaintPending() {
@@ -102,17 +148,24 @@ void Display::PumpEvents(Input& input) { backend_->PumpEvents(input); }
 
 void Display::Render(World& world) {
     if (auto token = unpainted_.lock(); token && *token == &world) unpainted_.reset();
-    world.RenderSkippedFrame();
-    worldList_.Clear();
-    WorldRenderer::Draw(world, worldList_);
-    Camera* camera = Camera::main();
-    Color background = camera ? camera->backgroundColor : Camera().backgroundColor;
-    painter_->Paint({&worldList_, &FrameDrawList(world)}, background, Screen::height());
+    Paint(world, DrawWorld(world));
+    shownDigest_.reset();
 }
 
-void Display::Draw(const DrawList& list, Color background) { painter_->Paint({&list}, background, Screen::height()); }
+void Display::Draw(const DrawList& list, Color background) {
+    painter_->SetTarget(directFill_ ? backend_->surface() : nullptr);
+    painter_->Paint({&list}, background, Screen::height());
+    presentDue_ = true;
+    shownDigest_.reset();
+}
 
-void Display::Present() { backend_->Present(); }
+void Display::Present() {
+    if (!presentDue_) return;
+    presentDue_ = false;
+    backend_->Present();
+}
+
+int Display::refreshRate() const { return backend_->refreshRate(); }
 
 std::shared_ptr<Texture2D> Display::ReadPixels(const ScreenRect& rect) {
     int left = std::max(0, static_cast<int>(rect.x));

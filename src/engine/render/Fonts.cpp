@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -19,6 +20,11 @@ std::map<std::pair<int, bool>, TTF_Font*>& Open() {
 }
 bool g_reported = false;
 unsigned long g_generation = 0;
+
+void CloseAtExit() {
+    Fonts::CloseAll();
+    TTF_Quit();
+}
 }  // namespace
 
 int Fonts::PixelSize(float fontSize) {
@@ -30,10 +36,15 @@ TTF_Font* Fonts::Get(float fontSize, bool bold) {
     std::pair<int, bool> key{PixelSize(fontSize), bold};
     auto& fonts = Open();
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        if (!g_reported) Log::Error("Text is not drawn: {0}", TTF_GetError());
-        g_reported = true;
-        return nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            if (!g_reported) Log::Error("Text is not drawn: {0}", TTF_GetError());
+            g_reported = true;
+            return nullptr;
+        }
+        // Registered after the font table exists, so it runs before the table goes.
+        static const bool closesAtExit = std::atexit(CloseAtExit) == 0;
+        (void)closesAtExit;
     }
     TTF_Font* font = nullptr;
     auto file = Resources::Find(bold ? "Fonts/DejaVuSans-Bold.ttf" : "Fonts/DejaVuSans.ttf");

@@ -1,5 +1,7 @@
 #include "game/core/CPlayerPrefs.h"
 
+#include <algorithm>
+
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace tamblin {
@@ -7,6 +9,11 @@ namespace tamblin {
 using engine::PlayerPrefs;
 
 int32_t CPlayerPrefs::GetInt(const std::string& key, int32_t defaultValue) { return PlayerPrefs::GetInt(key, defaultValue); }
+
+int32_t CPlayerPrefs::GetIntInRange(const std::string& key, int32_t defaultValue, int32_t min, int32_t max) {
+    if (!PlayerPrefs::HasKey(key)) return defaultValue;
+    return std::clamp(PlayerPrefs::GetInt(key, defaultValue), min, max);
+}
 
 float CPlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return PlayerPrefs::GetFloat(key, defaultValue); }
 

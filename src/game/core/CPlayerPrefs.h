@@ -10,6 +10,9 @@ namespace tamblin {
 class CPlayerPrefs {
 public:
     static int32_t GetInt(const std::string& key, int32_t defaultValue);
+    // A stored count or index kept to its meaningful range: a value outside it (a damaged or
+    // edited store) reads as the nearer end. The default, for an absent key, is given as it is.
+    static int32_t GetIntInRange(const std::string& key, int32_t defaultValue, int32_t min, int32_t max);
     static float GetFloat(const std::string& key, float defaultValue);
     static std::string GetString(const std::string& key, const std::string& defaultValue);
     // The stored string, or nothing when the key is absent: for keys whose default is nothing.

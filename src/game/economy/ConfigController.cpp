@@ -1,5 +1,6 @@
 #include "game/economy/ConfigController.h"
 
+#include "engine/files/FileContent.h"
 #include "game/core/JsonUtil.h"
 #include "game/core/Reg.h"
 #include "game/shell/IPlatformAPI.h"
@@ -21,13 +22,25 @@ int ReadInt(const char* trigger, const char* member, int defaultValue) {
     return value ? JsonUtil::MemberInt(*value, member) : defaultValue;
 }
 
+// The document, parsed once for each text the platform hands over, however many getters ask.
+const std::optional<nlohmann::json>& Document(const std::string& text) {
+    static std::string parsedText;
+    static std::optional<nlohmann::json> parsed;
+    if (text != parsedText) {
+        // A document far larger than any configuration is refused unread.
+        parsed = text.size() <= engine::FileContent::kMaxSize ? JsonUtil::Parse(text) : std::nullopt;
+        parsedText = text;
+    }
+    return parsed;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> ConfigController::GetTrigger(const std::string& key) {
     if (!Reg::PlatformAPI) return std::nullopt;
     std::optional<std::string> text = Reg::PlatformAPI->GetConfigString(false);
     if (!text || text->empty()) return std::nullopt;
-    std::optional<nlohmann::json> root = JsonUtil::Parse(*text);
+    const std::optional<nlohmann::json>& root = Document(*text);
     if (!root) return std::nullopt;
     const nlohmann::json* value = JsonUtil::Member(*root, key.c_str());
     if (!value) return std::nullopt;

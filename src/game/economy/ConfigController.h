@@ -16,7 +16,8 @@ public:
     ConfigController() = delete;
 
     // The top-level value under `key`, or nothing when there is no document, the text is not JSON
-    // (or nests too deeply) or the key is missing. The document is fetched anew on every call.
+    // (or nests too deeply, or is larger than 16 MB) or the key is missing. The document is fetched
+    // anew on every call and parsed again only when its text changed.
     static std::optional<nlohmann::json> GetTrigger(const std::string& key);
     static std::optional<nlohmann::json> GetServerTrigger(const std::string& key) { return GetTrigger(key); }
 

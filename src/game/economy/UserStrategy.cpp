@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/core/CPlayerPrefs.h"
+#include "game/core/Counter.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
 #include "game/economy/ConfigController.h"
@@ -35,6 +36,9 @@ State& S() {
     return *g_state;
 }
 
+// A count the store keeps: never negative, whatever the store holds.
+int StoredCount(const char* key) { return CPlayerPrefs::GetIntInRange(key, 0, 0, std::numeric_limits<int32_t>::max()); }
+
 bool AskSwitch(const char* name, std::optional<bool>& cache) {
     cache = Reg::PlatformAPI ? Reg::PlatformAPI->GetSwitch(name) : false;
     return *cache;
@@ -45,10 +49,10 @@ bool AskSwitch(const char* name, std::optional<bool>& cache) {
 void UserStrategy::Launch() {
     if (g_state) return;
     g_state = std::make_unique<State>();
-    g_state->launchCount = CPlayerPrefs::GetInt(PrefKeys::PREF_KEY_LAUNCH_COUNT, 0) + 1;
+    g_state->launchCount = Counter::Add(StoredCount(PrefKeys::PREF_KEY_LAUNCH_COUNT), 1);
     CPlayerPrefs::SetInt(PrefKeys::PREF_KEY_LAUNCH_COUNT, g_state->launchCount);
     CPlayerPrefs::Save();
-    g_state->spinnedCount = CPlayerPrefs::GetInt(PrefKeys::WINPAGE_LUCKY_SPINNED, 0);
+    g_state->spinnedCount = StoredCount(PrefKeys::WINPAGE_LUCKY_SPINNED);
 }
 
 void UserStrategy::ResetForTests() { g_state.reset(); }
@@ -58,13 +62,13 @@ bool UserStrategy::IsFirstLaunch() { return S().launchCount < 2; }
 void UserStrategy::RecordRetryTimesBefore20() {
     Launch();
     if (GameRecord::CurrentLevel() <= 20) {
-        CPlayerPrefs::SetInt(PrefKeys::ALL_RETRY_COUNT_20, CPlayerPrefs::GetInt(PrefKeys::ALL_RETRY_COUNT_20, 0) + 1);
+        CPlayerPrefs::SetInt(PrefKeys::ALL_RETRY_COUNT_20, Counter::Add(StoredCount(PrefKeys::ALL_RETRY_COUNT_20), 1));
     }
 }
 
 bool UserStrategy::IsShowDifficultyGuide() {
     Launch();
-    return CPlayerPrefs::GetInt(PrefKeys::ALL_RETRY_COUNT_20, 0) <= 8 && CPlayerPrefs::GetInt(PrefKeys::HINT_CLICKS, 0) < 2;
+    return StoredCount(PrefKeys::ALL_RETRY_COUNT_20) <= 8 && StoredCount(PrefKeys::HINT_CLICKS) < 2;
 }
 
 void UserStrategy::ResetInterstialShowCount() { S().interstialShowCount = 0; }
@@ -157,7 +161,7 @@ bool UserStrategy::IsHintGuideShown() {
 
 int UserStrategy::HintClicks() {
     State& state = S();
-    if (!state.hintClicks) state.hintClicks = CPlayerPrefs::GetInt(PrefKeys::HINT_CLICKS, 0);
+    if (!state.hintClicks) state.hintClicks = StoredCount(PrefKeys::HINT_CLICKS);
     return *state.hintClicks;
 }
 
@@ -170,7 +174,7 @@ bool UserStrategy::IsFirstLuckySpin() { return S().spinnedCount == 0; }
 
 void UserStrategy::MarkSpinned() {
     State& state = S();
-    ++state.spinnedCount;
+    state.spinnedCount = Counter::Add(state.spinnedCount, 1);
     CPlayerPrefs::SetInt(PrefKeys::WINPAGE_LUCKY_SPINNED, state.spinnedCount);
     CPlayerPrefs::Save();
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Counter.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/Analytics.h"
 #include "game/economy/ConfigController.h"
@@ -211,7 +212,7 @@ void LevelUI::OnHintBtnClicked() {
     SoundHelper::Button();
     const bool guideShowing = isHintGuideShowing_;
     isHintButtonClicked = true;
-    if (!guideShowing) UserStrategy::SetHintClicks(UserStrategy::HintClicks() + 1);
+    if (!guideShowing) UserStrategy::SetHintClicks(Counter::Add(UserStrategy::HintClicks(), 1));
     ShowOrHideHintGuide(false);
     Reg::EventDispatcher.DispatchEventWith(AppEventType::UsingHint, guideShowing);
 }

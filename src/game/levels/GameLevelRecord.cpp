@@ -12,12 +12,21 @@ namespace tamblin {
 namespace {
 
 void AddSorted(std::vector<int>& list, int order) {
-    if (std::find(list.begin(), list.end(), order) != list.end()) return;
-    list.push_back(order);
-    std::sort(list.begin(), list.end());
+    auto at = std::lower_bound(list.begin(), list.end(), order);
+    if (at == list.end() || *at != order) list.insert(at, order);
 }
 
-bool Contains(const std::vector<int>& list, int order) { return std::find(list.begin(), list.end(), order) != list.end(); }
+bool Contains(const std::vector<int>& list, int order) { return std::binary_search(list.begin(), list.end(), order); }
+
+// The orders of a stored array, ascending without duplicates, in one sort however long it is.
+std::vector<int> SortedOrders(const nlohmann::json& orders) {
+    std::vector<int> list;
+    list.reserve(orders.size());
+    for (const auto& order : orders) list.push_back(JsonUtil::ToInt(order));
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
 
 }  // namespace
 
@@ -52,6 +61,17 @@ int GameLevelRecord::MaxAvailbleLevelOrder() const {
     return Item && !Item->availbleLevelOrders.empty() ? Item->availbleLevelOrders.back() : 0;
 }
 
+int GameLevelRecord::DropOutOfRange() {
+    if (!Item) return 0;
+    int dropped = 0;
+    for (std::vector<int>* list : {&Item->passedLevelOrders, &Item->availbleLevelOrders}) {
+        auto kept = std::remove_if(list->begin(), list->end(), [this](int order) { return !IsInRange(order); });
+        dropped += static_cast<int>(list->end() - kept);
+        list->erase(kept, list->end());
+    }
+    return dropped;
+}
+
 int GameLevelRecord::PassedCount() const { return Item ? static_cast<int>(Item->passedLevelOrders.size()) : 0; }
 
 std::string GameLevelRecord::ItemToJson(const GameLevelRecordItem& item) {
@@ -64,10 +84,10 @@ std::string GameLevelRecord::ItemToJson(const GameLevelRecordItem& item) {
 std::optional<GameLevelRecord::GameLevelRecordItem> GameLevelRecord::ItemFromJson(const std::string& text) {
     std::optional<nlohmann::json> root = JsonUtil::Parse(text);
     if (!root || !root->is_object()) return std::nullopt;
-    // Re-adding one by one restores the sorted, duplicate-free form whatever the text held.
+    // Sorting restores the ascending, duplicate-free form whatever the text held.
     GameLevelRecordItem item;
-    for (const auto& order : JsonUtil::MemberArray(*root, "passedLevelOrders")) AddSorted(item.passedLevelOrders, JsonUtil::ToInt(order));
-    for (const auto& order : JsonUtil::MemberArray(*root, "availbleLevelOrders")) AddSorted(item.availbleLevelOrders, JsonUtil::ToInt(order));
+    item.passedLevelOrders = SortedOrders(JsonUtil::MemberArray(*root, "passedLevelOrders"));
+    item.availbleLevelOrders = SortedOrders(JsonUtil::MemberArray(*root, "availbleLevelOrders"));
     return item;
 }
 

@@ -45,6 +45,8 @@ public:
     int MaxPassedLevelOrder() const;
     int MaxAvailbleLevelOrder() const;
     int PassedCount() const;
+    // Removes the orders outside this record's range from both lists; how many went.
+    int DropOutOfRange();
 
     // The item as stored: {"passedLevelOrders":[...],"availbleLevelOrders":[...]}, no whitespace.
     static std::string ItemToJson(const GameLevelRecordItem& item);

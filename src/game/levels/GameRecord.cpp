@@ -81,7 +81,7 @@ void BuildFromLevelStars() {
             InitDifficulityPassedOrders(order);
         }
     }
-    int maxPassed = std::min(count, CPlayerPrefs::GetInt(PrefKeys::USER_MAX_PASSED_LEVEL, 0));
+    int maxPassed = CPlayerPrefs::GetIntInRange(PrefKeys::USER_MAX_PASSED_LEVEL, 0, 0, count);
     int unlockable = GameRecord::CheckForUnlockingAvailableLevels(UserStrategy::IsFirstLaunch());
     int lastAvailable = std::min(count, unlockable);
     if (unlockable < maxPassed + 1) {
@@ -305,7 +305,7 @@ GameLevelRecord* GameRecord::GetLevelRecordWithDifficulity(DifficulityType diffi
 }
 
 int GameRecord::GetStarsInLevel(int levelOrdinal, int defaultValue) {
-    return CPlayerPrefs::GetInt(LevelStarKey(levelOrdinal), defaultValue);
+    return CPlayerPrefs::GetIntInRange(LevelStarKey(levelOrdinal), defaultValue, 0, 3);
 }
 
 void GameRecord::SetStarsInLevel(int levelOrdinal, int stars) { CPlayerPrefs::SetInt(LevelStarKey(levelOrdinal), stars); }
@@ -385,6 +385,11 @@ void GameRecord::LoadLevelRecord(GameLevelRecord& levelRecord) {
         return;
     }
     levelRecord.Item = std::move(*item);
+    // Orders no level has (a damaged or edited store) would only slow every later look-up.
+    if (int dropped = levelRecord.DropOutOfRange()) {
+        engine::Log::Warning("Stored progress '{0}': {1} level orders outside {2} to {3} ignored", levelRecord.PrefKey,
+                             dropped, levelRecord.StartLevelOrder, levelRecord.LastLevelOrder);
+    }
 }
 
 void GameRecord::SaveLevelRecord(const GameLevelRecord& levelRecord, bool autoSave) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/MiscManager.h"
+#include "game/economy/EconomyComponents.h"
 #include "game/gameplay/StarCounter.h"
 #include "game/levels/MenuComponents.h"
 #include "game/shell/AudioManager.h"
@@ -38,6 +39,7 @@ void ShellComponents::Register() {
     ComponentRegistry::Register<CutOutTransition>(
         "CutOutTransition", [](FieldBinder<CutOutTransition>& b) { b.Field("maskImage", &CutOutTransition::maskImage); });
     MenuComponents::Register();
+    EconomyComponents::Register();
     ComponentRegistry::Register<StarCounter>(
         "StarCounter", [](FieldBinder<StarCounter>& b) { b.Field("countText", &StarCounter::countText); });
 }
