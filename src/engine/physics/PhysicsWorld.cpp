@@ -67,6 +67,7 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- registration ----
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    changed_ = true;
     Transform& t = body.transform();
     b2BodyDef def;
     def.type = ToB2(body.bodyType_);
@@ -98,10 +99,12 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     if (body.physics_ != this || !body.body_) return;
+    changed_ = true;
     body.KeepState();
+    // The body's fixtures go with it (each collider hears of its own), not one by one: Box2D
+    // weighs a body again after every fixture taken off, which a long line would pay for squared.
     for (Collider2D* c : colliders_) {
         if (c->hostRigidbody_ == &body) {
-            ReleaseFixtures(*c);
             c->hostRigidbody_ = nullptr;
             c->host_ = nullptr;
         }
@@ -117,6 +120,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
+    changed_ = true;
     collider.physics_ = this;
     collider.seenGeneration_ = 0;
     collider.shapeChanged_ = true;
@@ -126,6 +130,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (collider.physics_ != this) return;
+    changed_ = true;
     ReleaseFixtures(collider);
     if (collider.hostRigidbody_) collider.hostRigidbody_->massDirty_ = true;
     if (collider.staticHost_) b2_->DestroyBody(collider.staticHost_);
@@ -137,6 +142,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::AddJoint(DistanceJoint2D& joint) {
+    changed_ = true;
     joint.physics_ = this;
     joint.dirty_ = true;
     joints_.push_back(&joint);
@@ -144,6 +150,7 @@ void PhysicsWorld::AddJoint(DistanceJoint2D& joint) {
 
 void PhysicsWorld::RemoveJoint(DistanceJoint2D& joint) {
     if (joint.physics_ != this) return;
+    changed_ = true;
     DestroyJoint(joint);
     joint.physics_ = nullptr;
     joints_.erase(std::remove(joints_.begin(), joints_.end(), &joint), joints_.end());
@@ -152,6 +159,26 @@ void PhysicsWorld::RemoveJoint(DistanceJoint2D& joint) {
 // ---- keeping the simulation up to date ----
 
 void PhysicsWorld::Sync() {
+    if (!changed_ && seenTransformWrites_ == world_.transformWrites() &&
+        filterGeneration_ == Physics2D::layerMatrixGeneration()) {
+        return;
+    }
+    SyncAll();
+}
+
+void PhysicsWorld::SettleBody(Rigidbody2D& body) {
+    if (body.physics_ == this && body.body_) PushTransform(body);
+}
+
+void PhysicsWorld::SettleCollider(Collider2D& collider) {
+    if (collider.physics_ != this) return;
+    if (Rigidbody2D* host = FindHost(collider)) PushTransform(*host);
+    SyncCollider(collider);
+    // A rebuilt collider leaves its body to be weighed again by the next whole sync.
+    if (collider.hostRigidbody_ && collider.hostRigidbody_->massDirty_) changed_ = true;
+}
+
+void PhysicsWorld::SyncAll() {
     for (Rigidbody2D* b : bodies_) PushTransform(*b);
     bool refilter = filterGeneration_ != Physics2D::layerMatrixGeneration();
     filterGeneration_ = Physics2D::layerMatrixGeneration();
@@ -168,6 +195,8 @@ void PhysicsWorld::Sync() {
         b->movedByCode_ = false;
     }
     for (DistanceJoint2D* j : joints_) SyncJoint(*j);
+    changed_ = false;
+    seenTransformWrites_ = world_.transformWrites();
 }
 
 void PhysicsWorld::PushTransform(Rigidbody2D& body) {
@@ -282,11 +311,14 @@ void PhysicsWorld::AfterStep() {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
-    Sync();
+    // Whole, whatever was marked: layers of objects may have changed unseen, and contacts filter by them.
+    SyncAll();
     BeforeStep(dt);
     b2_->SetGravity(ToB2(settings_.gravity));
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
     AfterStep();
+    // The poses just written back are the simulation's own: nothing to push on their account.
+    if (!changed_) seenTransformWrites_ = world_.transformWrites();
 }
 
 void PhysicsWorld::DeliverContacts() { contacts_->Deliver(); }
