@@ -22,28 +22,13 @@
 #include <thread>
 #include <vector>
 
+#include "BenchSupport.h"
+
 extern char** environ;
 
 namespace {
 
 constexpr double kGoalMs = 300.0;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamblin-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A child process with its standard output on a pipe and its errors discarded.
 class Child {
@@ -143,7 +128,7 @@ void TimeToHome(benchmark::State& state, bool window) {
         state.SkipWithError(VirtualDisplay::Get().error().c_str());
         return;
     }
-    TempDir data;
+    bench::TempDir data;
     std::vector<std::string> args{TAMBLIN_BINARY, "--until-scene", "Home", "--data-dir", data.path().string()};
     if (!window) args.insert(args.end(), {"--headless", "--frames", "600"});
     std::vector<double> times;
@@ -191,7 +176,7 @@ void BM_IdleWindowCpu(benchmark::State& state) {
         state.SkipWithError(VirtualDisplay::Get().error().c_str());
         return;
     }
-    TempDir data;
+    bench::TempDir data;
     double share = 0.0;
     for (auto _ : state) {
         Child game({TAMBLIN_BINARY, "--data-dir", data.path().string()});

@@ -121,6 +121,7 @@ TEST_F(LevelResultTest, AWinPaysTheNewStarsAndOffersTheVideoWhereTheLevelHasOne)
 TEST_F(LevelResultTest, AFailurePaysTwentyForTheVideoOnItsAdLevelsOnly) {
     LevelResultDialog* page = Page(18, false, 0);
     EXPECT_FALSE(Visible(page->failWatchVideoBtn));
+    EXPECT_FALSE(Visible(page->failAmountText)) << "no reward shown without its video";
     EXPECT_TRUE(Visible(page->failRewardPanel));
     EXPECT_FALSE(Visible(page->rewardPanel));
     page->CloseImmediate();

@@ -231,10 +231,14 @@ def card(size, children):
 
 def coin_counter():
     """The balance on the page's bar: a pill with the coin the flying coins land on."""
+    coin = picture("Coin", "Image/Dialogs/coin", (100, 100), (-110, 0), ident="target")
+    coin["components"][1]["raycastTarget"] = True
+    coin["components"].append({"type": "Button"})
     return {"id": "coinCount", "name": "CoinCount", "components": [
-        rect((330, 110), (0, 0)), {"type": "CanvasGroup"}], "children": [
-        {"name": "Back", "components": [stretch(), image("#00000055", 55, raycastTarget=False)]},
-        picture("Coin", "Image/Dialogs/coin", (100, 100), (-110, 0), ident="target"),
+        rect((330, 110), (0, 0)), {"type": "CanvasGroup"},
+        {"type": "CoinCanvasBtn", "CoinBtn": ref("target"), "CoinTextBtn": ref("coinCountBack")}], "children": [
+        {"id": "coinCountBack", "name": "Back", "components": [stretch(), image("#00000055", 55), {"type": "Button"}]},
+        coin,
         {"name": "Count", "components": [
             rect((200, 100), (50, 0)),
             {"type": "Text", "text": "0", "font": BOLD, "fontSize": 60, "color": WHITE, "alignment": MIDDLE_LEFT,
@@ -268,8 +272,7 @@ def level_result_dialog():
         text("Title", "LEVEL FAILED", 56, (0, 270), colour=RED_DARK),
         text("Level", "Level 1", 92, (0, 185), ident="failLevelText"),
         text("Message", "The ball did not make it.\nTry another line!", 50, (0, 40), box=(760, 160), colour=GREY, bold=False),
-        picture("CoinImage", "Image/Dialogs/coin", (110, 110), (-90, -110)),
-        text("Amount", "+20", 96, (130, -110), box=(300, 130), align=MIDDLE_LEFT, ident="failAmountText", colour=AMBER_DARK),
+        fail_amount(),
         watch_button("failWatchVideoBtn", None, "failVideoImage", "failWatchVideoLoading", at=(0, -282)),
     ]))
     win_buttons = group("successButtonsContainer", "SuccessButtons", (880, 330), (0, -575), [
@@ -310,7 +313,7 @@ def level_result_dialog():
     content = {"id": "panel", "name": "Page", "components": [stretch()], "children": [
         {"id": "rewardPanel", "name": "WinPage", "components": [stretch()], "children": [win_card, win_buttons]},
         {"id": "failRewardPanel", "name": "FailPage", "components": [stretch()], "children": [fail_card, fail_buttons]},
-        entries, hint, sheet, notice, remove_ads, nav,
+        entries, hidden(hint), hidden(sheet), hidden(notice), hidden(remove_ads), nav,
         {"id": "coinAnimContainer", "name": "FlyingCoins", "components": [stretch()]},
         confetti]}
     fields = {"canvasGroup": ref("root"), "mainPanel": ref("panel"), "viewRectTransform": ref("panel"),
@@ -332,6 +335,19 @@ def level_result_dialog():
         {"type": "CanvasGroup"},
         fields], "children": [
         {"id": "dim", "name": "Background", "components": [stretch(), image("#F4EFE3")]}, content]}
+
+
+def fail_amount():
+    """The failure video's reward, its coin with it, so that both go when no video is offered."""
+    amount = text("Amount", "+20", 96, (130, -110), box=(300, 130), align=MIDDLE_LEFT, ident="failAmountText",
+                  colour=AMBER_DARK)
+    amount["children"] = [picture("CoinImage", "Image/Dialogs/coin", (110, 110), (-220, 0))]
+    return amount
+
+
+def hidden(o):
+    o["active"] = False
+    return o
 
 
 def watch_button(ident, label_id, icon_id, loading_id, at=(0, 0)):

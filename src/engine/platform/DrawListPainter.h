@@ -65,8 +65,9 @@ private:
         CachedTexture line;
     };
 
-    void PaintIntoMemory(Color background);
-    void PaintWithRenderer(Color background);
+    // Readies the frame: memory or renderer, cleared to the background.
+    void ClearMemory(Color background);
+    void ClearRenderer(Color background);
     bool CoversScreen(const DrawCommand& c);
     void SetClip(const std::optional<ScreenRect>& clip);
     // The command's triangles as pixel runs in spans_; false when they cover nothing.

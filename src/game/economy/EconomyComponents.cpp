@@ -11,6 +11,7 @@
 #include "game/dialogs/DialogFields.h"
 #include "game/economy/AndroidAdBridge.h"
 #include "game/economy/CoinAnim.h"
+#include "game/economy/CoinCanvasBtn.h"
 #include "game/economy/CoinUpdater.h"
 #include "game/economy/HintByCoinDialog.h"
 #include "game/economy/HintReminderDialog.h"
@@ -87,6 +88,9 @@ void EconomyComponents::Register() {
             .Field("checkBox", &D::checkBox)
             .Field("reminderCheckImage", &D::reminderCheckImage)
             .Field("coinText", &D::coinText);
+    });
+    ComponentRegistry::Register<CoinCanvasBtn>("CoinCanvasBtn", [](FieldBinder<CoinCanvasBtn>& b) {
+        b.Field("CoinBtn", &CoinCanvasBtn::CoinBtn).Field("CoinTextBtn", &CoinCanvasBtn::CoinTextBtn);
     });
     ComponentRegistry::Register<CoinAnim>("CoinAnim", [](FieldBinder<CoinAnim>& b) {
         b.Field("countText", &CoinAnim::countText)

@@ -163,7 +163,10 @@ void LevelResultDialog::SetViewStatus() {
         Show(rewardPanel, false);
         Show(failRewardPanel, true);
         Show(successButtonsContainer, false);
-        if (isNormalAdLevel || isSpinAdLevel) Show(failWatchVideoBtn, true);
+        // The video's reward is shown only where the video is offered.
+        const bool offered = isNormalAdLevel || isSpinAdLevel;
+        Show(failWatchVideoBtn, offered);
+        Show(failAmountText, offered);
         SetText(failLevelText, levelName);
         SetText(failAmountText, Plus(failedCoins));
         buttons_.Wire(failReplayBtn, [this] { OnRestartClicked(); });
@@ -225,6 +228,7 @@ void LevelResultDialog::SetRemoveAdstatus() {
         Show(removeAdButton, true);
         Show(successAdBtnContainer, false);
         Show(failWatchVideoBtn, false);
+        Show(failAmountText, false);
         UserStrategy::ResetInterstialShowCount();
         SetScale(removeAdButton, 0.0f);
         analytics::Report(Tag, "removead_show");
