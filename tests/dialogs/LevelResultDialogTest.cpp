@@ -195,6 +195,17 @@ TEST_F(LevelResultTest, ClosingMidFlightAddsWhatIsLeftExactlyOnce) {
     }
 }
 
+TEST_F(LevelResultTest, OneTapOnReplayRestartsOnce) {
+    LevelResultDialog* page = Page(17, false, 0);
+    Seconds(2.0);
+    page->failReplayBtn->onClick.Invoke();
+    page->failReplayBtn->onClick.Invoke();
+    int replays = 0;
+    for (const auto& e : ads->events) replays += e.action == "clk_replay" ? 1 : 0;
+    EXPECT_EQ(replays, 1);
+    EXPECT_FALSE(Dialogs().IsDialogShowing());
+}
+
 TEST_F(LevelResultTest, TheChapterBoxPaysItsPlainRewardAfterTheVideo) {
     LevelResultDialog* page = Page(15, true, 2);
     Seconds(4.0);

@@ -376,7 +376,7 @@ def box_button():
 def balance_row(y):
     return {"name": "Balance", "components": [rect((400, 110), (0, y))], "children": [
         picture("Coin", "Image/Dialogs/coin", (96, 96), (-80, 0)),
-        text("Coins", "0", 72, (70, 0), box=(260, 110), align=MIDDLE_LEFT, ident="coinText")]}
+        text("Coins", "0", 72, (110, 0), box=(260, 110), align=MIDDLE_LEFT, ident="coinText")]}
 
 
 def check_row(y, checked):

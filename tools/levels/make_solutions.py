@@ -22,7 +22,8 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from solutions import SOLUTIONS
+sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
+from solutions import SOLUTIONS  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 STEP = 0.15  # world units the finger moves a frame; the painter drops moves under 0.1
@@ -119,18 +120,14 @@ def clearance(point, box):
 
 
 def tight_spots(level_id, assets, margin=0.11):
-    """Where a stroke passes closer than `margin` to a wall or danger: a shifted stroke may be blocked."""
+    """Strokes that pass closer than `margin` to a wall or danger: shifted a little, they may be blocked."""
     spots = []
+    walls = boxes(level_id, assets)
     for index, (_, waypoints) in enumerate(SOLUTIONS[level_id]["strokes"]):
-        for point in trace(waypoints, 0.02):
-            for box in boxes(level_id, assets):
-                gap = clearance(point, box)
-                if gap < margin:
-                    spots.append(f"stroke {index + 1} passes {gap:.2f} from the {box[0]} at {box[1]} near {point}")
-                    break
-            else:
-                continue
-            break
+        gap, point, box = min(((clearance(p, b), p, b) for p in trace(waypoints, 0.02) for b in walls),
+                              default=(math.inf, None, None), key=lambda found: found[0])
+        if gap < margin:
+            spots.append(f"stroke {index + 1} passes {gap:.2f} from the {box[0]} at {box[1]} near {point}")
     return spots
 
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sound output: an SDL audio device fed by an AudioMixer. Opening may fail (no device, headless
 // runs never try): everything that plays sound then goes on silently, keeping time as if it were heard.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <memory>
 

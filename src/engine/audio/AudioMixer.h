@@ -1,6 +1,7 @@
 #pragma once
 // Mixes the sounds that play, a channel each, into the output: every channel at its own volume
 // under a master volume, looped or once, paused or going on. AudioDevice feeds its output with it.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <cstddef>
 #include <cstdint>

@@ -162,6 +162,7 @@ private:
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;
     uint64_t transformWrites_ = 0;
+    bool inFrame_ = false;
 };
 
 // Shorthand for the current world, in the engine's usual shape.

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -67,6 +68,7 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- registration ----
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    if (!TAMBLIN_ASSERT(!body.physics_, "a body registered twice")) return;
     changed_ = true;
     Transform& t = body.transform();
     b2BodyDef def;
@@ -120,6 +122,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (!TAMBLIN_ASSERT(!collider.physics_, "a collider registered twice")) return;
     changed_ = true;
     collider.physics_ = this;
     collider.seenGeneration_ = 0;
@@ -142,6 +145,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::AddJoint(DistanceJoint2D& joint) {
+    if (!TAMBLIN_ASSERT(!joint.physics_, "a joint registered twice")) return;
     changed_ = true;
     joint.physics_ = this;
     joint.dirty_ = true;
@@ -205,6 +209,16 @@ void PhysicsWorld::PushTransform(Rigidbody2D& body) {
     if (version == body.syncedVersion_) return;
     Vec2 p = t.position().xy();
     float angle = t.rotation() * kDegToRad;
+    // Box2D takes a pose that is not a number into its broad phase and never recovers: the body
+    // stays where it was, and so does its transform.
+    if (!TAMBLIN_ASSERT(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle),
+                        "a body moved by code to a pose that is not a number")) {
+        Vec2 kept = ToVec(body.body_->GetPosition());
+        t.SetPosition({kept.x, kept.y, std::isfinite(t.position().z) ? t.position().z : 0.0f});
+        t.SetRotation(body.body_->GetAngle() * kRadToDeg);
+        body.syncedVersion_ = t.version();
+        return;
+    }
     body.body_->SetTransform(ToB2(p), angle);
     body.body_->SetAwake(true);
     body.syncedVersion_ = version;

@@ -1,6 +1,7 @@
 #pragma once
 // What a display needs from the machinery under it: an SDL renderer to draw each frame on,
 // the window's events, and presenting the finished frame.
+// Internal to the engine: only src/engine includes it (tests may).
 
 struct SDL_Renderer;
 struct SDL_Surface;

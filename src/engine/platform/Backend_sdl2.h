@@ -2,6 +2,7 @@
 // The desktop window: an SDL2 window (resizable, F11 toggles full screen) painted in memory
 // through SDL's software renderer, which starts at once and needs no graphics driver
 // (SDL_RENDER_DRIVER picks another renderer); mouse, touch fingers and the back key go to engine::Input.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <cstdint>
 #include <map>

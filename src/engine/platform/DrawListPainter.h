@@ -3,6 +3,7 @@
 // surface's memory when there is one (everything blended by PixelBlender, the renderer unused),
 // else through an SDL renderer; triangles are filled as pixel runs either way. Textures and text
 // lines are prepared once and kept while used.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <cstdint>
 #include <initializer_list>
