@@ -7,7 +7,6 @@
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -59,8 +58,8 @@ void ScrollPageView::Init(int totalPage, int initPage) {
     int dotPadding = dotLayout ? dotLayout->padding.horizontal() : 0;
     paginationNode->SetSizeWithCurrentAnchors(0, (PaginationSpacing + PaginationWidth) * static_cast<float>(totalPage) + static_cast<float>(dotPadding));
     paginationNode->anchoredPosition.x = PaginationX(currentPage_);
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*paginationNode);
-    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*pageNode);
+    if (dotLayout) dotLayout->Rebuild();
+    if (pageLayout) pageLayout->Rebuild();
 
     ScaleDot(currentPage_, focusPaginationSizeFactor);
     if (arrowLeft && !leftListener_) leftListener_ = arrowLeft->onClick.AddListener([this] { OnLeftArrowClicked(); });
