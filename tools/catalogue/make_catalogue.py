@@ -5,7 +5,7 @@ Chapters of ten levels in play order; easy, normal and hard chapters cover level
 51-110 and 111-170. The first chapter opens at 0 stars and every later one needs STARS_PER_CHAPTER
 more. An authored level gets the star scales of AUTHORED_STAR_SCALES (its 3-, 2- and 1-star ink,
 set from its reference solution: about 1.25, 1.6 and 3 times the ink that solution uses); every
-other level gets the default ones.
+other level gets the default ones. Every level file under assets/Levels must have authored scales.
 
 Usage: make_catalogue.py [--check] [--output PATH]
   --check   exit 1 when the file on disk differs from what would be written
@@ -75,6 +75,16 @@ def build():
     return {"levels": levels, "chapters": chapters}
 
 
+def levels_without_scales(levels_dir):
+    """The ids of the level files under `levels_dir` that AUTHORED_STAR_SCALES does not rate."""
+    ids = []
+    for path in sorted(levels_dir.glob("Level*.json")):
+        suffix = path.stem[len("Level"):]
+        if suffix.isdigit() and int(suffix) not in AUTHORED_STAR_SCALES:
+            ids.append(int(suffix))
+    return sorted(ids)
+
+
 def render(catalogue):
     # One level or chapter a line keeps diffs of the authored file readable.
     def line(item):
@@ -95,6 +105,10 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--output", type=pathlib.Path, default=DEFAULT_OUTPUT)
     args = parser.parse_args()
+    unrated = levels_without_scales(args.output.parent.parent / "Levels")
+    if unrated:
+        print(f"levels {unrated} have level files but no AUTHORED_STAR_SCALES", file=sys.stderr)
+        return 1
     text = render(build())
     if args.check:
         current = args.output.read_text(encoding="utf-8") if args.output.exists() else ""
