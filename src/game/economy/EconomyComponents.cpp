@@ -16,6 +16,7 @@
 #include "game/economy/HintByCoinDialog.h"
 #include "game/economy/HintReminderDialog.h"
 #include "game/economy/LevelResultDialog.h"
+#include "game/economy/PaymentController.h"
 #include "game/gameplay/StarArea.h"
 
 namespace tamblin {
@@ -24,6 +25,7 @@ void EconomyComponents::Register() {
     using engine::ComponentRegistry;
     using engine::FieldBinder;
     ComponentRegistry::Register<AndroidAdBridge>("AndroidAdBridge");
+    ComponentRegistry::Register<PaymentController>("PaymentController");
     ComponentRegistry::Register<CoinUpdater>("CoinUpdater", [](FieldBinder<CoinUpdater>& b) {
         b.Field("countText", &CoinUpdater::countText).Field("animationDuration", &CoinUpdater::animationDuration);
     });

@@ -22,6 +22,7 @@
 #include "game/economy/AppHintRewardAd.h"
 #include "game/economy/ConfigController.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/PaymentController.h"
 #include "game/economy/UserStrategy.h"
 #include "game/economy/VideoController.h"
 #include "game/gameplay/StarArea.h"
@@ -611,7 +612,7 @@ void LevelResultDialog::OnHintClicked3() {
 
 void LevelResultDialog::OnRemoveAdClicked() {
     SoundHelper::Button();
-    if (Reg::PlatformAPI) Reg::PlatformAPI->BuyCoin(RemoveAdsSku);
+    PaymentController::GotoPayment(RemoveAdsSku, Tag);
     analytics::Report(Tag, "removead_click");
 }
 
