@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/ShopManager.h"
 #include "levels/ProgressFixture.h"
+#include "support/SourceTree.h"
 
 namespace tamblin {
 namespace {
@@ -37,6 +39,13 @@ TEST_F(ShopManagerTest, TheCataloguesInDisplayOrder) {
     EXPECT_EQ(packs, (std::vector<std::string>{"coin_pack_2 1000 Image/Shop/coin_2", "coin_pack_5 2800 Image/Shop/coin_5",
                                                "coin_pack_10 6000 Image/Shop/coin_10",
                                                "coin_pack_20 13000 Image/Shop/coin_20"}));
+
+    std::vector<std::string> pictures;
+    for (const ShopBallCellInfo& ball : ShopManager::GetShopBallInfos()) pictures.push_back(ball.image());
+    for (const ShopCoinItemInfo& pack : ShopManager::GetShopInfos()) pictures.push_back(pack.Image);
+    for (const std::string& picture : pictures) {
+        EXPECT_TRUE(std::filesystem::exists(testing::SourcePath("assets/" + picture + ".png"))) << picture << " is shipped";
+    }
 }
 
 // A step buys (positive id) or puts in use (negative id) a ball and expects that outcome.

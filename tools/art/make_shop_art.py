@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the ball skins of the shop (assets/Image/Shop/ball_1.png .. ball_8.png): the level's ball
-and the shop's rows use the same picture. Each is a bright disc with an ink rim and a pattern of
+"""Draws the pictures of the shop (assets/Image/Shop/): the ball skins ball_1.png .. ball_8.png,
+which the level's ball and the shop's rows share, and the coin packs' icons coin_2, coin_5,
+coin_10 and coin_20, a heap of coins that grows with the pack. Each is a bright disc with an ink rim and a pattern of
 its own, told apart at a glance: plain amber (the free ball), a banded blue, a red with white
 spots, a purple with a gold star, a basketball, a tennis ball, a three-colour beach ball and a
 lime smiley. Shapes as in make_level_art.py.
@@ -11,7 +12,7 @@ Usage: make_shop_art.py [--check] [--assets DIR]
 import math
 import sys
 
-from make_level_art import AMBER, BLUE, INK, RED, WHITE, arc, box, capsule, circle, picture, polygon, star_points, union
+from make_level_art import AMBER, AMBER_DARK, AMBER_LIGHT, BLUE, INK, RED, WHITE, arc, box, capsule, circle, picture, polygon, star_points, union
 from pngfile import write_pictures
 
 SIZE = 128
@@ -92,9 +93,31 @@ def smiley():
     return ball(LIME, [(eyes, INK), (mouth, INK)])
 
 
+# Coin heaps: the coins' radius (smaller in bigger heaps, so every heap fills the picture) and
+# their centres, bottom row first, drawn back to front.
+HEAPS = {
+    "coin_2": (0.3, [(0.5, 0.58)]),
+    "coin_5": (0.17, [(0.36, 0.64), (0.64, 0.64), (0.5, 0.4)]),
+    "coin_10": (0.135, [(0.24, 0.7), (0.5, 0.7), (0.76, 0.7), (0.37, 0.48), (0.63, 0.48), (0.5, 0.26)]),
+    "coin_20": (0.11, [(0.17, 0.74), (0.39, 0.74), (0.61, 0.74), (0.83, 0.74), (0.28, 0.55), (0.5, 0.55), (0.72, 0.55),
+                (0.39, 0.36), (0.61, 0.36), (0.5, 0.17)]),
+}
+
+
+def heap(r, centres):
+    # Each coin: an ink rim, a gold face, a darker inner ring and a small shine.
+    layers = []
+    for cx, cy in centres:
+        face = circle(cx, cy, r)
+        layers += [(face, INK, r * 0.16), (face, AMBER, 0.0), (arc(cx, cy, r * 0.7, r * 0.07, 0, 360), AMBER_DARK, 0.0),
+                   (circle(cx - r * 0.35, cy - r * 0.35, r * 0.18), AMBER_LIGHT, 0.0)]
+    return picture(SIZE, layers)
+
+
 PICTURES = {
     "ball_1": amber, "ball_2": banded, "ball_3": spotted, "ball_4": starred,
     "ball_5": basketball, "ball_6": tennis, "ball_7": beach, "ball_8": smiley,
+    **{name: (lambda coins=coins: heap(*coins)) for name, coins in HEAPS.items()},
 }
 
 
