@@ -88,16 +88,16 @@ TEST_F(DialogStackTest, ADialogThatRefusesTheBackKeyLeavesItToTheScreen) {
 TEST_F(DialogStackTest, ADialogCoversTheScreenAndTakesItsPresses) {
     ASSERT_TRUE(world->scenes().LoadScene("Home"));
     Frames(1);
-    engine::Ref<engine::Button> back = world->Find("BackButton")->GetComponent<engine::Button>();
-    ASSERT_NE(Show(DialogType::SettingDialog), nullptr);
+    engine::Ref<engine::Button> settings = world->Find("SettingButton")->GetComponent<engine::Button>();
+    ASSERT_NE(Show(DialogType::PromptDialog), nullptr);
     Settle();
 
-    Tap(back);
-    EXPECT_FALSE(Application::IsQuitting()) << "the dim background is above the screen's back button";
+    Tap(settings);
+    EXPECT_FALSE(Dialogs().IsDialogShowing(DialogType::SettingDialog)) << "the dim background is above the screen's buttons";
     Dialogs().TryToCloseDialog();
     Settle();
-    Tap(back);
-    EXPECT_TRUE(Application::IsQuitting()) << "with the dialog gone the press reaches the screen";
+    Tap(settings);
+    EXPECT_TRUE(Dialogs().IsDialogShowing(DialogType::SettingDialog)) << "with the dialog gone the press reaches the screen";
 }
 
 TEST_F(DialogStackTest, BackOnAnEmptyStackRaisesNothing) {

@@ -89,23 +89,5 @@ TEST_F(BackKeyTest, ScreensWithoutASceneManagerIgnoreTheKey) {
     EXPECT_TRUE(shell->tracked.empty());
 }
 
-TEST_F(BackKeyTest, ThePlainScreensCanBeWalkedWithTheirButtons) {
-    Show("Home");
-    EXPECT_EQ(world->Find("Label")->GetComponent<engine::Text>()->text, "Back");
-    Tap("ForwardButton");
-    RunUntilIdle();
-    EXPECT_EQ(ActiveScene(), "ChapterList");
-    Tap("ForwardButton");
-    RunUntilIdle();
-    EXPECT_EQ(ActiveScene(), "LevelList");
-    EXPECT_EQ(world->Find("ForwardButton")->FindChild("Label")->GetComponent<engine::Text>()->text, "Level 1");
-    Tap("BackButton");
-    RunUntilIdle();
-    EXPECT_EQ(ActiveScene(), "ChapterList");
-    Tap("BackButton");
-    RunUntilIdle();
-    EXPECT_EQ(ActiveScene(), "Home");
-}
-
 }  // namespace
 }  // namespace tamblin

@@ -121,9 +121,9 @@ TEST_F(SceneManagerTest, AMissingSceneEndsTheLoadAndKeepsTheOldScreenWorking) {
     ASSERT_NE(chapters, nullptr);
     manager->LoadScene("Nowhere", TransitionType::Flash);
     RunUntilIdle();
-    ASSERT_TRUE(chapters->forwardButton);
-    chapters->forwardButton->onClick.Invoke();
-    EXPECT_EQ(manager->currentSceneName.value_or(""), "LevelList") << "the onward button was unwired";
+    ASSERT_TRUE(chapters->backButton);
+    chapters->backButton->onClick.Invoke();
+    EXPECT_EQ(manager->currentSceneName.value_or(""), "Home") << "the back button was unwired";
     RunUntilIdle();
     manager->LoadScene("B", TransitionType::None);
     RunUntilIdle();

@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 std::map<std::string, std::weak_ptr<Texture2D>>& LiveTextures() {
-    static std::map<std::string, std::weak_ptr<Texture2D>> live;
-    return live;
+    // Never destroyed: textures held by other static caches die after it at exit.
+    static auto* live = new std::map<std::string, std::weak_ptr<Texture2D>>();
+    return *live;
 }
 uint64_t g_nextId = 1;
 }  // namespace

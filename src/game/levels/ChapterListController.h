@@ -1,14 +1,35 @@
 #pragma once
-// The chapter list (chapter mode): onward to the current chapter's levels; back goes home.
+// The chapter list (chapter mode): one card per chapter in a horizontal pager, opening on the
+// current chapter; an open card leads to its level list. Back goes home.
 
-#include "game/shell/PlainScreenController.h"
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/UiEvent.h"
+#include "game/shell/SceneBaseController.h"
+
+namespace engine {
+class Button;
+}
 
 namespace tamblin {
 
-class ChapterListController final : public PlainScreenController {
-protected:
-    std::string ForwardLabel() const override;
-    void GoForward() override;
+class ChapterElement;
+class ScrollPageView;
+
+class ChapterListController final : public SceneBaseController {
+public:
+    engine::Ref<engine::Button> backButton;
+    engine::Ref<ScrollPageView> chapterList;
+    std::vector<engine::Ref<ChapterElement>> chapterElements;
+
+    void Start() override;
+    void Dispose() override;
+    void OnDestroy() override { Dispose(); }
+    void OnBackClicked();
+
+private:
+    engine::ListenerId backListener_ = 0;
 };
 
 }  // namespace tamblin

@@ -2,10 +2,11 @@
 // One cell of a level list: a level order with its place in the list and its stars when built.
 
 #include "game/levels/DifficulityType.h"
+#include "game/levels/IScrollGridViewElementData.h"
 
 namespace tamblin {
 
-class LevelCellInfo {
+class LevelCellInfo : public IScrollGridViewElementData {
 public:
     // -1 for cells built from a plain range of level orders.
     int ChapterOrdinal = 0;

@@ -1,65 +1,86 @@
 #include "game/levels/LevelListController.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/Prefabs.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Reg.h"
+#include "game/economy/UserStrategy.h"
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/ScrollGridView.h"
 #include "game/shell/SceneNavigator.h"
+#include "game/shell/SoundHelper.h"
 
 namespace tamblin {
 
 namespace {
 
-std::string StarsText(int stars) {
-    std::string text;
-    for (int i = 0; i < 3; ++i) text += i < stars ? "\u2605" : "\u2606";
-    return text;
+bool AnyLevelAvailable(const ChapterInfo& chapter) {
+    for (int order = chapter.StartLevelOrdinal; order <= chapter.LastLevelOrdinal; ++order) {
+        if (GameRecord::IsAvailble(order)) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 void LevelListController::Start() {
-    PlainScreenController::Start();
-    Reg::lastPlayLevel = 0;
-    if (!levelButton || !levelListeners_.empty()) return;
-    for (const ChapterInfo& chapter : LevelManager::Instance().GetAllChapters()) {
-        for (size_t i = 0; i < chapter.Levels.size() && levelListeners_.size() < MaxLevelButtons; ++i) {
-            if (engine::SceneLoader::SceneExists("Level" + std::to_string(chapter.Levels[i]))) {
-                AddLevelButton(chapter.StartLevelOrdinal + static_cast<int>(i));
-            }
+    SceneBaseController::Start();
+    if (backButton && !backListener_) backListener_ = backButton->onClick.AddListener([this] { OnBackClicked(); });
+    currentChapterOrdinal = GameRecord::CurrentChapterOrdinal();
+    int defaultIndex = 0;
+    std::string title;
+    if (UserStrategy::IsInDifficultyMode()) {
+        if (nextChapterButton) nextChapterButton->gameObject().SetActive(false);
+        GameLevelRecord& record = GameRecord::GetCurrentLevelRecord();
+        levelInfos = GameRecord::GetLevelInfosBetween(record.StartLevelOrder, record.LastLevelOrder);
+        defaultIndex = GameRecord::GetMaxPassedByDiddiculity(GameRecord::CurrentDifficulity()) - record.StartLevelOrder;
+        title = DifficulityName(GameRecord::CurrentDifficulity());
+    } else {
+        levelInfos = GameRecord::GetLevelInfosInChapter(currentChapterOrdinal);
+        defaultIndex = GameRecord::CurrentLevelOrdinal() - 1;
+        const LevelManager& catalogue = LevelManager::Instance();
+        if (const ChapterInfo* chapter = catalogue.GetChapterByIndex(currentChapterOrdinal)) title = chapter->Name;
+        if (nextChapterButton) {
+            bool shown = currentChapterOrdinal + 1 < GameRecord::MaxChapter();
+            nextChapterButton->gameObject().SetActive(shown);
+            const ChapterInfo* next = catalogue.GetChapterByIndex(currentChapterOrdinal + 1);
+            bool open = shown && next && AnyLevelAvailable(*next);
+            nextChapterButton->interactable = open;
+            if (open && !nextListener_) nextListener_ = nextChapterButton->onClick.AddListener([this] { OnNextChapterClicked(); });
         }
     }
-}
+    if (titleText) titleText->text = title;
+    numberOfCells = static_cast<int>(levelInfos.size());
 
-void LevelListController::AddLevelButton(int level) {
-    engine::GameObject& original = levelButton->gameObject();
-    engine::GameObject* copy = engine::Prefabs::Instantiate(original, original.parent());
-    engine::Button* button = copy ? copy->GetComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    copy->name = "Level " + std::to_string(level);
-    std::vector<engine::Text*> texts = copy->GetComponentsInChildren<engine::Text>(true);
-    if (!texts.empty()) texts[0]->text = std::to_string(GameRecord::GetDisplayLevel(level));
-    if (texts.size() > 1) texts[1]->text = StarsText(GameRecord::GetStarsInLevel(level, 0));
-    copy->SetActive(true);
-    levelListeners_.push_back({button, button->onClick.AddListener([level] { SceneNavigator::GotoLevel(level, TransitionType::Flash); })});
+    if (gridView) {
+        engine::GameObject* cell = engine::Prefabs::Instantiate(CellPrefab, &gridView->gameObject());
+        if (cell) {
+            cell->SetActive(false);
+            gridView->Init(*cell);
+            gridView->SetDataSource(levelInfos, numberOfCells, defaultIndex);
+        }
+    }
+    Reg::lastPlayLevel = 0;
 }
 
 void LevelListController::Dispose() {
-    PlainScreenController::Dispose();
-    for (auto& [button, listener] : levelListeners_) {
-        if (button) button->onClick.RemoveListener(listener);
-    }
-    levelListeners_.clear();
+    if (disposed_) return;
+    disposed_ = true;
+    if (backButton && backListener_) backButton->onClick.RemoveListener(backListener_);
+    if (nextChapterButton && nextListener_) nextChapterButton->onClick.RemoveListener(nextListener_);
+    backListener_ = nextListener_ = 0;
+    if (gridView) gridView->Dispose();
 }
 
-std::string LevelListController::ForwardLabel() const {
-    return "Level " + std::to_string(GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()));
+void LevelListController::OnBackClicked() {
+    SoundHelper::SceneTransition();
+    GoBack();
 }
 
-void LevelListController::GoForward() { SceneNavigator::GotoLevel(GameRecord::CurrentLevel(), TransitionType::Flash); }
+void LevelListController::OnNextChapterClicked() { SceneNavigator::GotoLevelList(currentChapterOrdinal + 1, TransitionType::Flash); }
 
 }  // namespace tamblin

@@ -1,39 +1,48 @@
 #pragma once
-// The level list: a button for every level that can be played, in play order, and onward to the
-// current level; back goes to the chapter or difficulty list.
+// The level list: the levels of one chapter (chapter mode) or of one difficulty's range
+// (difficulty mode) in a scrolling grid of recycled cells, opening on the level to play next; in
+// chapter mode a button leads on to the next chapter. Back goes to the chapter or difficulty list.
 
-#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/UiEvent.h"
-#include "game/shell/PlainScreenController.h"
+#include "game/levels/LevelCellInfo.h"
+#include "game/shell/SceneBaseController.h"
 
 namespace engine {
 class Button;
-}
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace tamblin {
 
-class LevelListController final : public PlainScreenController {
-public:
-    static constexpr int MaxLevelButtons = 30;
+class ScrollGridView;
 
-    // A hidden button copied, next to itself, once for each level whose scene exists; its first
-    // text shows the level number, its second the stars won.
-    engine::Ref<engine::Button> levelButton;
+class LevelListController final : public SceneBaseController {
+public:
+    static constexpr const char* CellPrefab = "Prefabs/LevelElement";
+
+    engine::Ref<engine::Button> backButton;
+    engine::Ref<ScrollGridView> gridView;
+    engine::Ref<engine::Button> nextChapterButton;
+    // The heading: the chapter's name or the difficulty's.
+    engine::Ref<engine::Text> titleText;
+    std::vector<LevelCellInfo> levelInfos;
+    int numberOfCells = 0;
+    int currentChapterOrdinal = 0;
 
     void Start() override;
     void Dispose() override;
-
-protected:
-    std::string ForwardLabel() const override;
-    void GoForward() override;
+    void OnDestroy() override { Dispose(); }
+    void OnBackClicked();
+    void OnNextChapterClicked();
 
 private:
-    void AddLevelButton(int level);
-
-    std::vector<std::pair<engine::Ref<engine::Button>, engine::ListenerId>> levelListeners_;
+    engine::ListenerId backListener_ = 0;
+    engine::ListenerId nextListener_ = 0;
+    bool disposed_ = false;
 };
 
 }  // namespace tamblin

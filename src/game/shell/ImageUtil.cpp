@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/media/Textures.h"
 #include "game/core/Reg.h"
 #include "game/shell/IPlatformAPI.h"
 
@@ -21,6 +22,14 @@ std::string ImageUtil::GetScreenshotFilePath(bool isWin, int level) {
 std::string ImageUtil::GetVideoFilePath() {
     const std::string app = Reg::PlatformAPI ? Reg::PlatformAPI->GetAppName() : std::string();
     return (std::filesystem::path(Reg::videoSavedPath) / (app + ".mp4")).string();
+}
+
+std::shared_ptr<engine::Texture2D> ImageUtil::LoadImageFromFile(const std::string& filePath) {
+    return engine::Textures::LoadFile(filePath);
+}
+
+std::shared_ptr<engine::Texture2D> ImageUtil::LoadTextureFromResoures(const std::string& resPath) {
+    return engine::Textures::LoadFromResources(resPath);
 }
 
 }  // namespace tamblin

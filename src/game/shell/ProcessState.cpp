@@ -7,6 +7,7 @@
 #include "game/economy/UserStrategy.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
+#include "game/levels/HomeController.h"
 #include "game/levels/LevelManager.h"
 #include "game/shell/Application.h"
 #include "game/shell/DontDestroyLoader.h"
@@ -23,6 +24,7 @@ void ProcessState::RestartStores() {
     GameOptions::ResetForTests();
     Application::ResetForTests();
     DontDestroyLoader::ResetForTests();
+    HomeController::isFirstEnter = true;
 }
 
 void ProcessState::ResetForTests() {

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/RectTransform.h"
+#include "game/core/Reg.h"
+#include "game/economy/UserStrategy.h"
+#include "game/levels/GameRecord.h"
+#include "game/levels/HomeController.h"
+#include "menus/MenuFixture.h"
+
+namespace tamblin {
+namespace {
+
+class HomeTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        UseCatalogue(ChapterCatalogue(std::vector<int>(17, 10), Thresholds(17, 20)));
+    }
+    // A later launch of the game on the same device.
+    void Relaunch() {
+        Restart();
+        Reg::isFromLoginReward = false;
+        Reg::isShownWelBack = false;
+        UseCatalogue(ChapterCatalogue(std::vector<int>(17, 10), Thresholds(17, 20)));
+        UserStrategy::Launch();
+        NewMenuWorld();
+    }
+    std::string StartFromHome() {
+        Show("Home");
+        return TapAndWait("Start");
+    }
+};
+
+TEST_F(HomeTest, StartOpensTheListOfTheRegime) {
+    UserStrategy::Launch();
+    ASSERT_TRUE(UserStrategy::IsFirstLaunch());
+    EXPECT_EQ(StartFromHome(), "ChapterList") << "the first tap of the first launch";
+    EXPECT_EQ(StartFromHome(), "LevelList") << "later taps go straight to the current chapter";
+
+    Relaunch();
+    EXPECT_EQ(StartFromHome(), "LevelList") << "the first tap of a later launch";
+
+    platform->switches["difficulty"] = true;
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_EQ(StartFromHome(), "Difficulity");
+        EXPECT_EQ(StartFromHome(), "Difficulity");
+    }
+}
+
+TEST_F(HomeTest, TheChallengeButtonShowsFromHighestPassedOrderThirty) {
+    for (int level = 1; level <= 29; ++level) GameRecord::Win(level);
+    Show("Home");
+    EXPECT_FALSE(Shown("Challenge"));
+    GameRecord::Win(30);
+    Show("Home");
+    EXPECT_TRUE(Shown("Challenge"));
+    EXPECT_TRUE(Shown("Dot")) << "not tried yet";
+}
+
+TEST_F(HomeTest, OnlyTheNoAdsPurchaseRemovesItsButton) {
+    Show("Home");
+    Tap("NoAdButton");
+    EXPECT_EQ(menu->bought, (std::vector<std::string>{"no_ads_4"}));
+    engine::RectTransform* noAd = Named("NoAdButton")->GetComponent<engine::RectTransform>();
+    engine::RectTransform* skin = Named("SkinButton")->GetComponent<engine::RectTransform>();
+
+    Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentSuccess, "coin_pack_1");
+    EXPECT_TRUE(Shown("NoAdButton"));
+    Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentFailed, "coin_pack_1");
+    EXPECT_TRUE(menu->toasts.empty());
+    Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentFailed, "no_ads_4");
+    EXPECT_EQ(menu->toasts, (std::vector<std::string>{"Pay Failed"}));
+
+    Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentSuccess, "no_ads_4");
+    EXPECT_FALSE(Shown("NoAdButton"));
+    EXPECT_EQ(skin->anchoredPosition, noAd->anchoredPosition);
+    EXPECT_EQ(skin->anchorMin, noAd->anchorMin);
+}
+
+TEST_F(HomeTest, AnAdFreePlayerHasTheSkinButtonInPlaceOfRemoveAds) {
+    menu->adFree = true;
+    Show("Home");
+    EXPECT_FALSE(Shown("NoAdButton"));
+    engine::GameObject* noAd = Named("NoAdButton");
+    EXPECT_EQ(noAd->GetComponent<engine::Button>()->onClick.listenerCount(), 0);
+    EXPECT_EQ(Named("SkinButton")->GetComponent<engine::RectTransform>()->anchoredPosition,
+              noAd->GetComponent<engine::RectTransform>()->anchoredPosition);
+}
+
+TEST_F(HomeTest, TheWelcomeBackGiftWaitsForALaterLaunch) {
+    menu->launchedFrom = "loginreward";
+    UserStrategy::Launch();
+    Show("Home");
+    EXPECT_TRUE(Reg::isFromLoginReward);
+    EXPECT_FALSE(Reg::isShownWelBack);
+    EXPECT_FALSE(DialogManager::Instance().IsDialogShowing());
+
+    Relaunch();
+    Show("Home");
+    EXPECT_TRUE(Reg::isShownWelBack);
+    EXPECT_TRUE(DialogManager::Instance().IsDialogShowing(DialogType::LoadingDialog));
+    world->RunFrames(40);
+    EXPECT_FALSE(DialogManager::Instance().IsDialogShowing(DialogType::LoadingDialog));
+}
+
+TEST_F(HomeTest, LeavingHomeUnwiresItsButtonsAndPayments) {
+    Show("Home");
+    EXPECT_EQ(Reg::EventDispatcher.ListenerCount(AppEventType::PaymentSuccess), 1u);
+    TapAndWait("Start");
+    EXPECT_EQ(Reg::EventDispatcher.ListenerCount(AppEventType::PaymentSuccess), 0u);
+    EXPECT_EQ(Reg::EventDispatcher.ListenerCount(AppEventType::PaymentFailed), 0u);
+}
+
+}  // namespace
+}  // namespace tamblin
