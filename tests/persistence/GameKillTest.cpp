@@ -18,6 +18,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -57,16 +58,27 @@ std::vector<std::string> Arguments(int run, const fs::path& data) {
     return args;
 }
 
-pid_t Start(const std::vector<std::string>& arguments) {
+// Starts the game with `arguments`. A run that is to be killed checks for leaks at no exit of its
+// own (in the sanitizer build a kill during that check would leave half a report).
+pid_t Start(const std::vector<std::string>& arguments, bool toBeKilled) {
     std::vector<char*> argv;
     for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v) {
+        if (!std::string_view(*v).starts_with("ASAN_OPTIONS=")) variables.emplace_back(*v);
+    }
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    variables.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + (toBeKilled ? ":detect_leaks=0" : ""));
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&files);
     return pid;
 }
@@ -132,13 +144,13 @@ struct LaneResult {
 };
 
 // One data directory: a full run to learn how long a run lasts, then `kills` runs each killed
-// at a random moment of that span, then a run that finishes.
+// at a random moment of that span, then one run of each kind that finishes.
 LaneResult Lane(int lane, int kills) {
     ScratchDir data;
     LaneResult result;
     std::mt19937 random(static_cast<unsigned>(1000 + lane));
     auto run = [&](int n, std::chrono::microseconds killAfter) {
-        pid_t pid = Start(Arguments(n, data.Path()));
+        pid_t pid = Start(Arguments(n, data.Path()), killAfter.count() > 0);
         if (pid < 0) return std::string("the game cannot be started");
         int status = 0;
         if (killAfter.count() > 0) {
@@ -163,7 +175,7 @@ LaneResult Lane(int lane, int kills) {
         if (!result.failure.empty()) result.failure += " (kill " + std::to_string(n) + ")";
         ++result.kills;
     }
-    if (result.failure.empty()) result.failure = run(kills + 1, {});
+    for (int n = kills + 1; n <= kills + 3 && result.failure.empty(); ++n) result.failure = run(n, {});
     return result;
 }
 
