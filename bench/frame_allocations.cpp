@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchSupport.h"
 #include "app/GameSession.h"
 #include "engine/platform/Display.h"
 
@@ -40,25 +41,8 @@ namespace {
 
 constexpr int kWarmFrames = 240;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamblin-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void CountFrames(benchmark::State& state, const std::string& scene, bool paint) {
-    TempDir dir;
+    bench::TempDir dir;
     tamblin::app::AppOptions options;
     options.headless = true;
     options.scene = scene;
@@ -95,12 +79,4 @@ BENCHMARK(BM_LevelFrame)->ArgName("painted")->Arg(0)->Arg(1)->Iterations(600)->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunHeadless(argc, argv); }

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchSupport.h"
 #include "app/GameSession.h"
 #include "engine/input/InputScript.h"
 
@@ -20,23 +21,6 @@ namespace {
 
 constexpr int kFrames = 6000;
 constexpr double kGameSeconds = kFrames / 60.0;
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tamblin-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A pointer resting in the middle of the screen, reported on every frame.
 std::filesystem::path WriteScript(const std::filesystem::path& dir) {
@@ -72,7 +56,7 @@ double RunSandbox(const std::filesystem::path& dataDir, const std::filesystem::p
 }
 
 void BM_HeadlessSandbox(benchmark::State& state) {
-    TempDir dir;
+    bench::TempDir dir;
     double total = 0.0;
     for (auto _ : state) {
         double seconds = RunSandbox(dir.path(), {});
@@ -84,7 +68,7 @@ void BM_HeadlessSandbox(benchmark::State& state) {
 BENCHMARK(BM_HeadlessSandbox)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ReplayCost(benchmark::State& state) {
-    TempDir dir;
+    bench::TempDir dir;
     std::filesystem::path script = WriteScript(dir.path());
     double with = 0.0;
     double without = 0.0;
@@ -100,12 +84,4 @@ BENCHMARK(BM_ReplayCost)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTim
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunHeadless(argc, argv); }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "BenchSupport.h"
 #include "engine/files/DataPaths.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/serialization/NrbfReader.h"
@@ -28,20 +29,13 @@ constexpr const char* kFileName = "lvlRrd.dat";
 class BenchDataDir {
 public:
     BenchDataDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "tamblin-bench-XXXXXX").string();
-        if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = tmpl;
         engine::PlayerPrefs::Close();
-        engine::DataPaths::SetPersistentDataPath(path_);
+        engine::DataPaths::SetPersistentDataPath(dir_.path());
     }
-    ~BenchDataDir() {
-        engine::PlayerPrefs::Close();
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
+    ~BenchDataDir() { engine::PlayerPrefs::Close(); }
 
 private:
-    std::filesystem::path path_;
+    bench::TempDir dir_;
 };
 
 GameLevelRecordDataFormat AllLevels() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/media/Texture2D.h"
@@ -122,12 +123,4 @@ BENCHMARK(BM_BusyFrameHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunHeadless(argc, argv); }

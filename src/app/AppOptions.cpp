@@ -13,6 +13,8 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--record-input", options.recordInputFile, "Record the input to this JSON file");
     cli.add_option("--data-dir", options.dataDir, "Keep saved data in this directory");
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
+    cli.add_option("--until-scene", options.untilScene,
+                   "Stop after the first frame of this scene and print the result line (also in a window)");
     cli.add_option("--window", options.window, "Window size, WIDTHxHEIGHT")->default_str("540x960");
     host::AddHostOptions(cli, options.host);
 }

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string recordInputFile;
     std::string dataDir;
     std::string screenshot;     // PNG of the last frame
+    std::string untilScene;     // stop after the first frame of this scene
     std::string window = "540x960";
     host::HostOptions host;     // the desktop stand-in for the phone side
 };

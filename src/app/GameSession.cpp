@@ -17,6 +17,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/gameplay/GameplayComponents.h"
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelSceneSource.h"
@@ -136,9 +137,15 @@ bool GameSession::LoadFirstScene(const std::string& scene, std::string& error) {
     return ok;
 }
 
+bool GameSession::ReachedUntilScene() const {
+    return !options_.untilScene.empty() && world_->scenes().activeSceneName() == options_.untilScene &&
+           !world_->scenes().isLoading();
+}
+
 int GameSession::RunHeadless() {
     for (int frame = 0; frame < options_.frames && !Application::IsQuitting(); ++frame) {
         world_->Frame(engine::Clock::kFixedDeltaTime);
+        if (ReachedUntilScene()) break;
     }
     if (!Finish()) return 1;
     std::cout << ResultLine() << std::endl;
@@ -147,9 +154,14 @@ int GameSession::RunHeadless() {
 
 int GameSession::RunWindowed() {
     using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    // The game's frame rate, or the screen's when that is lower; 60 a second when neither is known.
+    auto frameTime = [this] {
+        int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : 60;
+        if (int screen = display_->refreshRate(); screen > 0) rate = std::min(rate, screen);
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    };
     auto last = Clock::now();
-    auto next = last + frameTime;
+    auto next = last + frameTime();
     for (int frame = 0; !display_->quitRequested() && !Application::IsQuitting() &&
                         (options_.frames < 0 || frame < options_.frames);
          ++frame) {
@@ -159,9 +171,13 @@ int GameSession::RunWindowed() {
         world_->Frame(std::chrono::duration<double>(now - last).count());
         last = now;
         display_->Present();
+        if (ReachedUntilScene()) {
+            std::cout << ResultLine() << std::endl;
+            break;
+        }
         std::this_thread::sleep_until(next);
         // After a stall, pace from now rather than rushing to catch up.
-        next = std::max(next + frameTime, Clock::now());
+        next = std::max(next + frameTime(), Clock::now());
     }
     return Finish() ? 0 : 1;
 }
@@ -204,6 +220,7 @@ std::string GameSession::ResultLine() const {
         {"game_over_state_hash",
          gameOverStateHash_ ? nlohmann::json(fmt::format("{:016x}", *gameOverStateHash_)) : nlohmann::json(nullptr)},
         {"dialogs", OpenDialogTypes()},
+        {"coins", CurrencyManager::CoinCount()},
     };
     // A level left after its outcome (for the level list) is still told.
     nlohmann::json level = LevelReport(*world_, gameOver_);

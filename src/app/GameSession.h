@@ -45,6 +45,8 @@ private:
     std::string FirstScene(std::string& error) const;
     bool LoadFirstScene(const std::string& scene, std::string& error);
     bool Finish();
+    // The scene --until-scene names is showing.
+    bool ReachedUntilScene() const;
     std::string ResultLine() const;
     bool FinishRecording();
     // The outcome the ball announced, and the level it ended, for the result line.

@@ -13,7 +13,7 @@ public:
     void After(int frames, std::function<void()> action);
     // Advances one frame; due actions run in the order they were scheduled.
     void Tick();
-    bool Idle() const { return pending_.empty(); }
+    bool idle() const { return pending_.empty(); }
 
 private:
     struct Pending {

@@ -1,6 +1,7 @@
 #include "host/HostOverlayView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <fmt/format.h>
 
@@ -47,6 +48,36 @@ OverlayPainter Painter(engine::DrawList& list, int order) {
 
 float ScaleOf(const ScreenRect& screen) { return std::min(screen.width / 540.0f, screen.height / 960.0f); }
 
+// The part of the level a solution is drawn in: the main camera's view of a portrait screen.
+constexpr float ViewWidth = 5.625f, ViewHeight = 10.0f;
+constexpr Color StrokeColors[] = {Ink, Color::FromBytes(0x1E, 0x88, 0xE5), Color::FromBytes(0x8E, 0x24, 0xAA)};
+
+// A solution's strokes, each a line of round dots in its own colour and numbered at its start.
+void DrawStrokes(OverlayPainter& p, const std::vector<std::vector<Vec2>>& strokes, const ScreenRect& box, float s) {
+    const float scale = std::min(box.width / ViewWidth, box.height / ViewHeight);
+    const Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
+    auto at = [&](Vec2 world) { return Vec2{centre.x + world.x * scale, centre.y + world.y * scale}; };
+    const float dot = 9 * s;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Color color = StrokeColors[i % std::size(StrokeColors)];
+        const auto& points = strokes[i];
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const Vec2 a = at(points[k]), b = at(points[k + 1 < points.size() ? k + 1 : k]);
+            const float gap = std::hypot(b.x - a.x, b.y - a.y);
+            const int steps = std::max(1, static_cast<int>(gap / (dot * 0.4f)));
+            for (int n = 0; n < steps; ++n) {
+                const float t = static_cast<float>(n) / static_cast<float>(steps);
+                p.Rounded({a.x + (b.x - a.x) * t - dot / 2, a.y + (b.y - a.y) * t - dot / 2, dot, dot}, dot / 2, color);
+            }
+        }
+        if (points.empty()) continue;
+        const Vec2 start = at(points.front());
+        const ScreenRect badge{start.x - 18 * s, start.y + 10 * s, 36 * s, 36 * s};
+        p.Rounded(badge, 18 * s, color);
+        p.Text(std::to_string(i + 1), badge, 24 * s, Color::White(), true);
+    }
+}
+
 }  // namespace
 
 HostOverlayView::Layout HostOverlayView::LayoutFor(int width, int height) {
@@ -89,7 +120,11 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
             p.Image(shot->key(), l.sheetImage);
         } else {
             p.Fill(l.sheetImage, Color::White());
-            p.Text("Level " + std::to_string(page->levelOrder), l.sheetImage, 30 * s, Grey);
+            if (page->strokes.empty()) {
+                p.Text("Level " + std::to_string(page->levelOrder), l.sheetImage, 30 * s, Grey);
+            } else {
+                DrawStrokes(p, page->strokes, l.sheetImage, s);
+            }
         }
         p.Button(l.sheetClose, "Close", Ink, s);
     }

@@ -4,25 +4,17 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
-#include "support/GameRun.h"
+#include "support/SourceTree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tamblin::testing::ReadText;
 using tamblin::testing::SourcePath;
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::set<std::string> Matches(const std::string& text, const std::regex& pattern) {
     std::set<std::string> found;

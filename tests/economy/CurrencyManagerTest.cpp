@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "game/core/CPlayerPrefs.h"
@@ -37,16 +38,29 @@ TEST_F(CurrencyManagerTest, TheStartBalanceIsTheConfiguredOneUntilTheFirstChange
     EXPECT_EQ(announced, std::vector<int>{100});
 }
 
-TEST_F(CurrencyManagerTest, ZeroChangesNothingAndSpendingIsNeverRefused) {
+TEST_F(CurrencyManagerTest, ZeroAndNegativeAmountsChangeNothing) {
     CurrencyManager::AddCoin(0);
     CurrencyManager::SubCoin(0);
+    CurrencyManager::AddCoin(-50);
+    CurrencyManager::SubCoin(-50);
     EXPECT_TRUE(announced.empty());
     EXPECT_FALSE(CPlayerPrefs::HasKey(PrefKeys::USER_COIN_COUNT));
+    EXPECT_EQ(CurrencyManager::CoinCount(), 300);
+}
 
+TEST_F(CurrencyManagerTest, TheBalanceStaysBetweenZeroAndTheLargestInt) {
+    constexpr int top = std::numeric_limits<int>::max();
     CurrencyManager::SubCoin(500);
     CurrencyManager::AddCoin(50);
-    EXPECT_EQ(announced, (std::vector<int>{-200, -150}));
-    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, 0), -150);
+    CurrencyManager::AddCoin(top);
+    CurrencyManager::AddCoin(1);
+    EXPECT_EQ(announced, (std::vector<int>{0, 50, top, top}));
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, 0), top);
+
+    CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, -40);
+    CPlayerPrefs::Save();
+    Restart();
+    EXPECT_EQ(CurrencyManager::CoinCount(), 0) << "a negative stored balance reads as none";
 }
 
 TEST_F(CurrencyManagerTest, TheBalanceStopsAtTheEndsOfItsRange) {
@@ -54,10 +68,9 @@ TEST_F(CurrencyManagerTest, TheBalanceStopsAtTheEndsOfItsRange) {
     CurrencyManager::AddCoin(100);
     EXPECT_EQ(CurrencyManager::CoinCount(), 2147483647);
     CurrencyManager::SubCoin(2147483647);
-    CurrencyManager::SubCoin(2147483647);
     CurrencyManager::SubCoin(10);
-    EXPECT_EQ(CurrencyManager::CoinCount(), -2147483647 - 1);
-    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, 0), -2147483647 - 1);
+    EXPECT_EQ(CurrencyManager::CoinCount(), 0);
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, -1), 0);
 }
 
 }  // namespace

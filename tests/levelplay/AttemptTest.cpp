@@ -5,10 +5,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/CPlayerPrefs.h"
 #include "game/dialogs/DiffcultGuideDialog.h"
 #include "game/economy/AdViewIDConstants.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/ShopManager.h"
+#include "game/gameplay/Ball.h"
 #include "game/gameplay/PhysicsLinePainter.h"
 #include "game/shell/ImageUtil.h"
 #include "game/core/PrefKeys.h"
@@ -32,6 +35,21 @@ TEST_F(AttemptTest, TheLevelIsFittedToTheWindowAndTheBandsKeepLinesOffTheButtons
     EXPECT_GT(painter->NavBarHeight, 0.0f);
     EXPECT_GT(painter->BottomHeight, 0.0f);
     EXPECT_LT(painter->NavBarHeight + painter->BottomHeight, 800.0f * 0.4f);
+}
+
+TEST_F(AttemptTest, TheBallWearsTheSkinInUse) {
+    auto skin = [] { return Ball::Instance()->GetComponent<engine::SpriteRenderer>()->sprite; };
+    Play(kOrdinaryLevel);
+    EXPECT_EQ(skin(), "Image/Shop/ball_1");
+
+    CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, 2000);
+    CurrencyManager::ResetForTests();
+    ASSERT_TRUE(ShopManager::BuyBall(7));
+    Play(kOrdinaryLevel);
+    const auto* sprite = Ball::Instance()->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->sprite, "Image/Shop/ball_7");
+    EXPECT_EQ(sprite->outlineWidth, 0.0f) << "the picture has its own rim";
+    EXPECT_TRUE(sprite->drawnSize() == engine::Vec2(0.6f, 0.6f)) << "the skin keeps the size of the body";
 }
 
 TEST_F(AttemptTest, TheFourthConsecutiveAttemptStartsWithTheHintNudge) {
@@ -194,7 +212,7 @@ TEST_F(AttemptTest, AStartingLevelPreloadsTheVideosItMayOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << c.hintType << ", " << c.balance << " coins, level " << c.level);
         device->configText = R"({"hint": {"type": )" + std::to_string(c.hintType) + "}}";
-        CurrencyManager::AddCoin(c.balance - CurrencyManager::CoinCount());
+        SetBalance(c.balance);
         device->readyVideos.clear();
         if (c.allReady) device->readyVideos = {AdViewIDConstants::Hint, AdViewIDConstants::GameContinue, AdViewIDConstants::Double};
         if (c.level != kOrdinaryLevel) CopyLevel(kOrdinaryLevel, c.level);

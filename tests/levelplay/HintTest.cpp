@@ -15,7 +15,6 @@ using HintTest = LevelPlayFixture;
 
 constexpr int kLevel = 2;
 
-void SetBalance(int coins) { CurrencyManager::AddCoin(coins - CurrencyManager::CoinCount()); }
 void PressHint(bool guideShowing) { Reg::EventDispatcher.DispatchEventWith(AppEventType::UsingHint, guideShowing); }
 
 TEST_F(HintTest, AHintIsPaidTheWayTheConfigurationAndTheStoredChoicesSay) {

@@ -27,6 +27,7 @@
 #include "game/economy/UserStrategy.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameController.h"
+#include "game/economy/CurrencyManager.h"
 #include "game/gameplay/GameplayComponents.h"
 #include "game/gameplay/LevelInkData.h"
 #include "game/gameplay/LevelUI.h"
@@ -163,6 +164,10 @@ protected:
         return static_cast<float>(ink) / 10.0f + 0.05f;
     }
     static void Finish(bool win) { Ball::Instance()->GameOver(win); }
+    static void SetBalance(int coins) {
+        const int change = coins - CurrencyManager::CoinCount();
+        change > 0 ? CurrencyManager::AddCoin(change) : CurrencyManager::SubCoin(-change);
+    }
 
     static std::vector<DialogType> OpenDialogs() {
         std::vector<DialogType> types;

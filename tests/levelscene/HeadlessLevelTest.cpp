@@ -24,13 +24,13 @@ GameRun RunIn(std::vector<std::string> arguments, const testing::TempDataDir& di
 TEST(HeadlessLevel, ASolutionWinsItsLevelAtEveryWindowShapeAndTheResultLineTellsTheLevel) {
     testing::TempDataDir dir;
     for (const char* window : {"540x960", "600x800", "432x960"}) {
-        GameRun run = RunIn({"--solution", AssetPath("Solutions/Level1.json"), "--window", window}, dir);
+        GameRun run = RunIn({"--solution", AssetPath("Solutions/Level1.json"), "--window", window, "--frames", "700"}, dir);
         ASSERT_TRUE(testing::Succeeded(run)) << window;
         const nlohmann::json& result = run.result;
-        // Without a result page to show, a finished level goes on to the level list; the result
-        // line still tells the level as it ended.
-        EXPECT_EQ(result["scene"], "LevelList") << window;
-        EXPECT_EQ(result["dialogs"], nlohmann::json::array()) << window;
+        // The level ends on its result page; only the first win pays for its three stars.
+        EXPECT_EQ(result["scene"], "Level1") << window;
+        EXPECT_EQ(result["dialogs"], nlohmann::json::array({"LevelResultDialog"})) << window;
+        EXPECT_EQ(result["coins"], 320) << window;
         ASSERT_TRUE(result.contains("level")) << run.output;
         const nlohmann::json& level = result["level"];
         EXPECT_EQ(level["id"], 1) << window;

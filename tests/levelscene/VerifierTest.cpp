@@ -32,7 +32,9 @@ TEST(Verifier, ASolutionThatMissesFailsTheRunAndEveryLevelGetsItsLine) {
     EXPECT_NE(run.errors.find("verifying: 3/3"), std::string::npos) << run.errors;
     const std::vector<std::string> lines = Lines(run.output);
     ASSERT_EQ(lines.size(), 4u) << run.output << run.errors;
-    EXPECT_EQ(lines[0], "level   1  won      ink   35  stars 3/3  frames 480");
+    // The shipped solution's ink and length change as the level is reworked; the line's shape does not.
+    EXPECT_EQ(lines[0].rfind("level   1  won      ink ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("  stars 3/3  frames "), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1].rfind("level   1  NOT WON  ink    4  stars ", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2], "/nonexistent/Level3.json  ERROR  cannot read solution file '/nonexistent/Level3.json': No such file or directory");
     EXPECT_EQ(lines[3], "3 levels: 1 won with their stars, 2 failed");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -115,6 +116,50 @@ TEST_F(PhysicsTest, QueriesSeeTransformsMovedByCode) {
     EXPECT_NE(Physics2D::OverlapPoint({10, 0}), nullptr);
     box->transform().SetLocalScale({3, 1, 1});
     EXPECT_NE(Physics2D::OverlapPoint({11.2f, 0}), nullptr);
+}
+
+// A query settles only what changed since the one before; every kind of change must still show,
+// with no step in between.
+TEST_F(PhysicsTest, QueriesSeeEveryChangeMadeSinceTheLastQuery) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& box, GameObject& holder)> change;
+        bool hitAfter;  // whether a ray along y = 0 from x = -5 then meets the box
+    };
+    const Case cases[] = {
+        {"reshaped", [](GameObject& box, GameObject&) { box.GetComponent<BoxCollider2D>()->SetSize({1, 0.1f}); }, false},
+        {"offset", [](GameObject& box, GameObject&) { box.GetComponent<BoxCollider2D>()->SetOffset({0, 3}); }, false},
+        {"switched off", [](GameObject& box, GameObject&) { box.GetComponent<BoxCollider2D>()->SetEnabled(false); }, false},
+        {"deactivated", [](GameObject& box, GameObject&) { box.SetActive(false); }, false},
+        {"masked layer", [](GameObject& box, GameObject&) { box.layer = Layers::kIgnoreRaycast; }, false},
+        {"re-parented onto a moved holder", [](GameObject& box, GameObject& holder) { box.SetParent(&holder, false); }, false},
+        {"scaled", [](GameObject& box, GameObject&) { box.transform().SetLocalScale({1, 0.1f, 1}); }, false},
+    };
+    for (const Case& c : cases) {
+        GameObject* box = Box({0, 0.5f}, {1, 1});
+        GameObject* holder = Object("Holder", {0, 6});
+        ASSERT_TRUE(Physics2D::Raycast({-5, 0.2f}, {1, 0}, 10)) << c.name;
+        ASSERT_NEAR(box->GetComponent<BoxCollider2D>()->bounds().min.y, 0.0f, 0.02f) << c.name;
+        c.change(*box, *holder);
+        EXPECT_EQ(static_cast<bool>(Physics2D::Raycast({-5, 0.2f}, {1, 0}, 10)), c.hitAfter) << c.name;
+        world.DestroyImmediate(box);
+        world.DestroyImmediate(holder);
+    }
+}
+
+TEST_F(PhysicsTest, ABodysOwnQuestionsSeeItsMovesAndReshapesAtOnce) {
+    GameObject* ball = Ball({0, 0});
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    auto* circle = ball->GetComponent<CircleCollider2D>();
+    Steps(1);
+    ball->transform().SetPosition(Vec2{3, 2});
+    ball->transform().SetRotation(30);
+    EXPECT_EQ(body->position(), (Vec2{3, 2}));
+    EXPECT_NEAR(body->rotation(), 30.0f, 1e-4f);
+    circle->SetRadius(2);
+    EXPECT_NEAR(circle->bounds().max.x, 5.0f, 0.01f);
+    EXPECT_TRUE(circle->OverlapPoint({4.5f, 2}));
+    EXPECT_NE(Physics2D::OverlapPoint({4.5f, 2}), nullptr) << "the world's queries agree";
 }
 
 // The shapes, probed point by point.

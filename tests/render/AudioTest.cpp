@@ -62,7 +62,7 @@ TEST_F(AudioTest, NoDeviceIsOpenHeadlessAndClipsStillKnowTheirLength) {
     auto clip = AudioClip::Load("Sound/Half");
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length(), 0.5f, 1e-4f);
-    EXPECT_EQ(clip->chunk(), nullptr);
+    EXPECT_EQ(clip->samples(), nullptr);
     EXPECT_EQ(AudioClip::FromWav("junk", "RIFF....not a wave"), nullptr);
     EXPECT_EQ(AudioClip::FromWav("empty", ""), nullptr);
 }
@@ -153,7 +153,7 @@ TEST_F(AudioTest, WithADeviceClipsGoToTheMixerAndKeepTheSameTime) {
     ASSERT_TRUE(AudioDevice::Open());
     auto clip = AudioClip::Load("Sound/Half");
     ASSERT_NE(clip, nullptr);
-    EXPECT_NE(clip->chunk(), nullptr);
+    EXPECT_NE(clip->samples(), nullptr);
     source->Play();
     source->PlayOneShot("Sound/Half");
     Seconds(0.2);
@@ -171,5 +171,32 @@ TEST_F(AudioTest, WithADeviceClipsGoToTheMixerAndKeepTheSameTime) {
     world.DestroyImmediate(&source->gameObject());  // gives its channel back
     AudioDevice::Close();
     EXPECT_FALSE(AudioDevice::isOpen());
-    EXPECT_EQ(clip->chunk(), nullptr);
+    EXPECT_EQ(clip->samples(), nullptr);
+}
+
+TEST(AudioMixerTest, ChannelsAddUpAtTheirVolumesAndEndOrLoop) {
+    auto sound = [](std::vector<int16_t> samples) { return std::make_shared<const AudioSamples>(std::move(samples)); };
+    AudioMixer mixer;
+    int held = mixer.Acquire();
+    mixer.Play(held, sound({1000, 1000, 1000, 1000}), false, 0.5f);
+    mixer.PlayOnce(sound({32500, -30000}), 1.0f);
+    std::vector<int16_t> out(6, 7);
+    mixer.Mix(out.data(), out.size());
+    EXPECT_EQ(out, (std::vector<int16_t>{32767, -30000 + 500, 500, 500, 0, 0})) << "added, limited, then silent";
+    EXPECT_FALSE(mixer.IsPlaying(held));
+    EXPECT_NE(mixer.Acquire(), held) << "a held channel was handed out again";
+
+    mixer.Play(held, sound({100, 200}), true, 1.0f);
+    mixer.SetMasterVolume(0.5f);
+    mixer.Mix(out.data(), 5);
+    EXPECT_EQ(out, (std::vector<int16_t>{50, 100, 50, 100, 50, 0})) << "a loop starts again where it ends";
+    mixer.Pause(held);
+    mixer.Mix(out.data(), 2);
+    EXPECT_EQ(out[0], 0);
+    mixer.Resume(held);
+    mixer.Mix(out.data(), 1);
+    EXPECT_EQ(out[0], 100) << "a paused sound did not go on where it was";
+    mixer.Halt(held);
+    mixer.Mix(out.data(), 2);
+    EXPECT_EQ(out[0], 0);
 }

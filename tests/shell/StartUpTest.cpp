@@ -152,5 +152,21 @@ TEST_F(StartUpTest, HeadlessGameStartsFromTheStartUpSceneAndReachesHome) {
     }
 }
 
+TEST_F(StartUpTest, UntilSceneStopsAfterTheFirstFrameOfThatScene) {
+    const std::vector<std::string> arguments{"--until-scene", "Home", "--data-dir", (dataDir / "until").string()};
+    std::vector<std::string> headless = arguments;
+    headless.insert(headless.end(), {"--frames", "600"});
+    testing::GameRun run = testing::RunHeadless(headless);
+    ASSERT_TRUE(testing::Succeeded(run));
+    EXPECT_EQ(run.result.value("scene", ""), "Home");
+    EXPECT_LT(run.result.value("frames", 600), 600);
+
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run here";
+    testing::GameRun window =
+        testing::RunGame(arguments, {"env", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy", "xvfb-run", "-a"});
+    ASSERT_TRUE(testing::Succeeded(window));
+    EXPECT_EQ(window.result.value("scene", ""), "Home") << "a window run stopped without its result line: " << window.output;
+}
+
 }  // namespace
 }  // namespace tamblin

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 extern char** environ;
@@ -17,13 +16,6 @@ namespace tamblin::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 nlohmann::json LastLine(const std::string& output) {
     std::istringstream lines(output);
@@ -87,8 +79,8 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = ReadAll(out);
-    run.errors = ReadAll(err);
+    run.output = ReadText(out);
+    run.errors = ReadText(err);
     run.result = LastLine(run.output);
     return run;
 }
@@ -111,7 +103,5 @@ GameRun RunHeadless(const std::vector<std::string>& arguments) {
     }
     return failure << "\n" << run.errors;
 }
-
-fs::path SourcePath(const std::string& relative) { return fs::path(TAMBLIN_SOURCE_DIR) / relative; }
 
 }  // namespace tamblin::testing

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/SourceTree.h"
+
 namespace tamblin::testing {
 
 // How one run ended and what it printed.
@@ -30,8 +32,5 @@ GameRun RunHeadless(const std::vector<std::string>& arguments);
 // Passes when the run exited with status 0 and, headless, printed its result line; otherwise says
 // how it ended, with its error stream.
 ::testing::AssertionResult Succeeded(const GameRun& run);
-
-// A path inside the source tree, e.g. SourcePath("assets/InputScripts/SandboxWin.json").
-std::filesystem::path SourcePath(const std::string& relative);
 
 }  // namespace tamblin::testing

@@ -190,6 +190,238 @@ def diffcult_guide_dialog():
     ], {"closeButton": ref("close"), "noButton": ref("no"), "confirmButton": ref("confirm")})
 
 
+def moving_button(ident, label, at, colour, dark, size=(560, 130), font=60, radius=None, icon=None):
+    """A pill (or, with `radius`, a rounded square) whose whole object is the button, so that it
+    slides, pops and pulses with its underside; the face is the button's graphic."""
+    w, h = size
+    r = h / 2 if radius is None else radius
+    face_children = []
+    if icon:
+        face_children.append(picture("Icon", icon, (h * 0.66, h * 0.66)))
+    if label:
+        face_children.append(text("Label", label, font, box=(w - 40, h), colour=WHITE))
+    return {"id": ident, "name": ident[0].upper() + ident[1:], "components": [
+        rect(size, at), {"type": "Button", "targetGraphic": ref(ident + "Face"), "colors": {"pressedColor": "#D0D0D0"}}],
+        "children": [
+        {"name": "Underside", "components": [stretch((0, -12)), image(dark, r, raycastTarget=False)]},
+        {"id": ident + "Face", "name": "Face", "components": [stretch(), image(colour, r)], "children": face_children}]}
+
+
+def anchored(size, anchor, at, pivot=(0.5, 0.5)):
+    return rect(size, at, anchorMin=list(anchor), anchorMax=list(anchor), pivot=list(pivot))
+
+
+def picture(name, sprite, size, at=(0, 0), ident=None):
+    o = {"name": name, "components": [rect(size, at), image(WHITE, sprite=sprite, preserveAspect=True, raycastTarget=False)]}
+    if ident:
+        o["id"] = ident
+    return o
+
+
+def group(ident, name, size, at, children, extra=()):
+    return {"id": ident, "name": name, "components": [rect(size, at)] + list(extra), "children": children}
+
+
+def card(size, children):
+    """A paper card like the dialogs' panel, for pages made of several parts."""
+    return [{"name": "Shadow", "components": [stretch((0, -22), 8), image(SHADOW, 64, raycastTarget=False)]},
+            {"name": "Rim", "components": [stretch(grow=12), image(INK, 62, raycastTarget=False)]},
+            {"name": "Body", "components": [stretch(), image(PAPER, 56, raycastTarget=False)]}] + children
+
+
+def coin_counter():
+    """The balance on the page's bar: a pill with the coin the flying coins land on."""
+    coin = picture("Coin", "Image/Dialogs/coin", (100, 100), (-110, 0), ident="target")
+    coin["components"][1]["raycastTarget"] = True
+    coin["components"].append({"type": "Button"})
+    return {"id": "coinCount", "name": "CoinCount", "components": [
+        rect((330, 110), (0, 0)), {"type": "CanvasGroup"},
+        {"type": "CoinCanvasBtn", "CoinBtn": ref("target"), "CoinTextBtn": ref("coinCountBack")}], "children": [
+        {"id": "coinCountBack", "name": "Back", "components": [stretch(), image("#00000055", 55), {"type": "Button"}]},
+        coin,
+        {"name": "Count", "components": [
+            rect((200, 100), (50, 0)),
+            {"type": "Text", "text": "0", "font": BOLD, "fontSize": 60, "color": WHITE, "alignment": MIDDLE_LEFT,
+             "raycastTarget": False},
+            {"type": "CoinUpdater"}]}]}
+
+
+def stars_row(prefix):
+    slots = [picture("Slot%d" % i, "Image/Level/star_empty", (190, 190), (x, y)) for i, (x, y) in
+             enumerate(((-220, -20), (0, 20), (220, -20)))]
+    stars = [picture("Star%d" % i, "Image/Level/star_full", (190, 190), (x, y), ident="%sStar%d" % (prefix, i)) for i, (x, y) in
+             enumerate(((-220, -20), (0, 20), (220, -20)))]
+    return {"id": prefix + "Stars", "name": "Stars", "components": [
+        rect((700, 240), (0, 30)),
+        {"type": "StarArea", "stars": [ref("%sStar%d" % (prefix, i)) for i in range(3)]}],
+        "children": slots + stars}
+
+
+def level_result_dialog():
+    win_card = group("rewardContainer", "RewardContainer", (880, 700), (0, 138), card((880, 700), [
+        text("Title", "LEVEL COMPLETE", 56, (0, 290), colour=GREY),
+        text("Level", "Level 1", 92, (0, 205), ident="levelText"),
+        stars_row("win"),
+        picture("CoinImage", "Image/Dialogs/coin", (110, 110), (-90, -140), ident="coinImage"),
+        text("Amount", "+0", 96, (130, -140), box=(300, 130), align=MIDDLE_LEFT, ident="amountText", colour=AMBER_DARK),
+        {"id": "successAdBtnContainer", "name": "AdButtons", "components": [rect((620, 150), (0, -282))], "children": [
+            watch_button("watchVideoBtn", "multiplierText", "winVideoImage", "watchVideoLoading"),
+            box_button()]},
+    ]))
+    fail_card = group("failRewardContainer", "FailRewardContainer", (880, 700), (0, 138), card((880, 700), [
+        text("Title", "LEVEL FAILED", 56, (0, 270), colour=RED_DARK),
+        text("Level", "Level 1", 92, (0, 185), ident="failLevelText"),
+        text("Message", "The ball did not make it.\nTry another line!", 50, (0, 40), box=(760, 160), colour=GREY, bold=False),
+        fail_amount(),
+        watch_button("failWatchVideoBtn", None, "failVideoImage", "failWatchVideoLoading", at=(0, -282)),
+    ]))
+    win_buttons = group("successButtonsContainer", "SuccessButtons", (880, 330), (0, -575), [
+        button("nextLevelBtn", "NEXT", (0, 80), GREEN, GREEN_DARK, size=(620, 150), font=72),
+        button("successReplayBtn", "REPLAY", (-160, -95), BLUE, BLUE_DARK, size=(300, 120), font=52),
+        button("successGoLevelsBtn", "LEVELS", (160, -95), AMBER, AMBER_DARK, size=(300, 120), font=52),
+    ])
+    fail_buttons = group("failButtonsContainer", "FailButtons", (880, 330), (0, -575), [
+        button("failReplayBtn", "RETRY", (0, 80), GREEN, GREEN_DARK, size=(620, 150), font=72),
+        button("failGoLevelsBtn", "LEVELS", (0, -95), AMBER, AMBER_DARK, size=(300, 120), font=52),
+    ])
+    nav = {"id": "navBar", "name": "NavBar", "components": [
+        rect((0, 200), (0, 0), anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1])], "children": [
+        {"name": "Back", "components": [anchored((120, 120), (0, 0.5), (100, 0))], "children": [
+            {"name": "Underside", "components": [stretch((0, -10)), image(INK, 60, raycastTarget=False)]},
+            {"id": "backButton", "name": "Face", "components": [stretch(), image(WHITE, 60), {"type": "Button"}],
+             "children": [text("Label", "<", 70, box=(120, 120))]}]},
+        {"name": "CoinSlot", "components": [anchored((330, 110), (1, 0.5), (-210, 0))], "children": [coin_counter()]}]}
+    hint = moving_button("hintButton", None, (390, 520), PURPLE, PURPLE_DARK, size=(150, 150),
+                         icon="Image/Level/hint_coin")
+    sheet = moving_button("gameCenterButton", None, (390, 520), GREEN, GREEN_DARK, size=(150, 150),
+                          icon="Image/Level/hint_ad")
+    notice = {"id": "hintNotice", "name": "HintNotice", "components": [rect((260, 84), (330, 690))], "children": [
+        {"name": "Bubble", "components": [stretch(), image(RED, 42, raycastTarget=False)]},
+        text("Label", "SOLUTIONS", 36, box=(250, 84), colour=WHITE)]}
+    # The replay's buttons and the challenge entry sit between the card and the bar.
+    upload = group("uploadVideoContainer", "Replay", (520, 110), (0, 20), [
+        button("playBackButton", "PLAY", (-135, 0), BLUE, BLUE_DARK, size=(240, 100), font=44),
+        button("shareVideoButton", "SHARE", (135, 0), GREEN, GREEN_DARK, size=(240, 100), font=44)])
+    challenge = moving_button("challengeButton", "CHALLENGE", (0, 220), RED, RED_DARK, size=(420, 110), font=48)
+    entries = {"name": "Entries", "components": [rect((1080, 400), (0, 600))], "children": [upload, challenge]}
+    remove_ads = moving_button("removeAdButton", "REMOVE ADS", (0, -830), GREY, INK, size=(460, 110), font=46)
+    confetti = {"id": "confetti", "name": "Confetti", "active": False, "components": [
+        rect((10, 10), (0, 700)),
+        {"type": "ParticleBurst", "count": 90, "lifetime": 2.4, "speed": 900, "speedVariation": 0.5, "size": 26,
+         "endSize": 18, "gravity": 900, "direction": 90, "spread": 140, "useUnscaledTime": True, "playOnAwake": False,
+         "colors": ["#E53935", "#FFB300", "#43A047", "#1E88E5", "#8E24AA"], "sortingOrder": 5}]}
+    content = {"id": "panel", "name": "Page", "components": [stretch()], "children": [
+        {"id": "rewardPanel", "name": "WinPage", "components": [stretch()], "children": [win_card, win_buttons]},
+        {"id": "failRewardPanel", "name": "FailPage", "components": [stretch()], "children": [fail_card, fail_buttons]},
+        entries, hidden(hint), hidden(sheet), hidden(notice), hidden(remove_ads), nav,
+        {"id": "coinAnimContainer", "name": "FlyingCoins", "components": [stretch()]},
+        confetti]}
+    fields = {"canvasGroup": ref("root"), "mainPanel": ref("panel"), "viewRectTransform": ref("panel"),
+              "panelArea": ref("dim"), "navBarTransform": ref("navBar"), "coinCountTransform": ref("coinCount"),
+              "systemConfetti": ref("confetti"), "starArea": ref("winStars")}
+    for ident in ("target", "hintButton", "gameCenterButton", "hintNotice", "removeAdButton", "coinAnimContainer",
+                  "uploadVideoContainer", "playBackButton", "shareVideoButton", "backButton", "challengeButton",
+                  "coinImage", "rewardPanel", "rewardContainer", "amountText", "levelText", "nextLevelBtn",
+                  "successGoLevelsBtn", "successReplayBtn", "successAdBtnContainer", "successChapterBoxBtn",
+                  "watchVideoBtn", "winVideoImage", "multiplierText", "watchVideoLoading", "successButtonsContainer",
+                  "failRewardPanel", "failRewardContainer", "failLevelText", "failReplayBtn", "failGoLevelsBtn",
+                  "failWatchVideoBtn", "failVideoImage", "failAmountText", "failWatchVideoLoading",
+                  "failButtonsContainer"):
+        fields[ident] = ref(ident)
+    fields["type"] = "LevelResultDialog"
+    return {"id": "root", "name": "LevelResultDialog", "components": [
+        {"type": "Canvas"},
+        {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1},
+        {"type": "CanvasGroup"},
+        fields], "children": [
+        {"id": "dim", "name": "Background", "components": [stretch(), image("#F4EFE3")]}, content]}
+
+
+def fail_amount():
+    """The failure video's reward, its coin with it, so that both go when no video is offered."""
+    amount = text("Amount", "+20", 96, (130, -110), box=(300, 130), align=MIDDLE_LEFT, ident="failAmountText",
+                  colour=AMBER_DARK)
+    amount["children"] = [picture("CoinImage", "Image/Dialogs/coin", (110, 110), (-220, 0))]
+    return amount
+
+
+def hidden(o):
+    o["active"] = False
+    return o
+
+
+def watch_button(ident, label_id, icon_id, loading_id, at=(0, 0)):
+    """The video button: a video mark and the reward, or a loading note while no video is ready."""
+    label = text("Label", "+20" if not label_id else "+0", 60, (50, 0), box=(300, 120), colour=WHITE, ident=label_id)
+    return {"id": ident, "name": ident[0].upper() + ident[1:], "components": [
+        rect((560, 140), at),
+        {"type": "Button", "targetGraphic": ref(ident + "Face"),
+         "colors": {"normalColor": "#6A73BD", "highlightedColor": "#6A73BD", "pressedColor": "#545B95",
+                    "disabledColor": "#B8B8B8"}}], "children": [
+        {"name": "Underside", "components": [stretch((0, -12)), image("#545B95", 70, raycastTarget=False)]},
+        {"id": ident + "Face", "name": "Face", "components": [stretch(), image(WHITE, 70)], "children": [
+            picture("Video", "Image/Dialogs/video", (110, 110), (-150, 0), ident=icon_id),
+            label,
+            text("Loading", "Loading...", 44, (-150, 0), box=(220, 110), colour=WHITE, ident=loading_id)]}]}
+
+
+def box_button():
+    b = moving_button("successChapterBoxBtn", "LUCKY BOX", (0, 0), AMBER, AMBER_DARK, size=(560, 140), font=56)
+    face = b["children"][1]
+    face["children"][0]["components"][0]["anchoredPosition"] = [50, 0]
+    face["children"].append(picture("Gift", "Image/Dialogs/gift", (120, 120), (-200, 6)))
+    return b
+
+
+def balance_row(y):
+    return {"name": "Balance", "components": [rect((400, 110), (0, y))], "children": [
+        picture("Coin", "Image/Dialogs/coin", (96, 96), (-80, 0)),
+        text("Coins", "0", 72, (110, 0), box=(260, 110), align=MIDDLE_LEFT, ident="coinText")]}
+
+
+def check_row(y, checked):
+    mark = {"id": "checkMark", "name": "Check", "active": checked, "components": [rect((80, 80))], "children": [
+        text("Mark", "\u2713", 64, box=(80, 80), colour=GREEN_DARK)]}
+    return {"name": "Reminder", "components": [rect((620, 100), (0, y))], "children": [
+        {"id": "checkBox", "name": "Box", "components": [
+            rect((84, 84), (-240, 0)), image(INK, 18), {"type": "Button"}], "children": [
+            {"name": "Inside", "components": [stretch(grow=-12), image(WHITE, 14, raycastTarget=False)]}, mark]},
+        text("Label", "Don't ask me again", 46, (50, 0), box=(480, 100), align=MIDDLE_LEFT, bold=False)]}
+
+
+def hint_reminder_dialog():
+    size = (860, 880)
+    watch = button("submit", "WATCH", (0, -300), "#6A73BD", "#545B95", size=(520, 140), font=64)
+    watch["children"][1]["children"][0]["components"][0]["anchoredPosition"] = [50, 0]
+    watch["children"][1]["children"].append(picture("Video", "Image/Dialogs/video", (100, 100), (-150, 0)))
+    return dialog("HintReminderDialog", size, [
+        text("Title", "HINT", 84, (0, 330)),
+        balance_row(200),
+        text("Subtitle", "Watch a video to get hint.", 52, (0, 60), box=(760, 130), colour=GREY, ident="subtitle"),
+        check_row(-110, False),
+        watch,
+        close_button("close", size),
+    ], {"closeBtn": ref("close"), "submitBtn": ref("submit"), "checkBox": ref("checkBox"),
+        "reminderCheckImage": ref("checkMark"), "coinText": ref("coinText"), "subtitle": ref("subtitle"),
+        "Box": ref("checkBox")})
+
+
+def hint_by_coin_dialog():
+    size = (860, 880)
+    ok = button("submit", "200", (0, -300), GREEN, GREEN_DARK, size=(520, 140), font=64)
+    ok["children"][1]["children"][0]["components"][0]["anchoredPosition"] = [40, 0]
+    ok["children"][1]["children"].append(picture("Coin", "Image/Dialogs/coin", (90, 90), (-90, 0)))
+    return dialog("HintByCoinDialog", size, [
+        text("Title", "HINT", 84, (0, 330)),
+        balance_row(200),
+        text("Message", "Use 200 coins to see\nhow this level is solved?", 50, (0, 50), box=(760, 150), colour=GREY),
+        check_row(-110, False),
+        ok,
+        close_button("close", size),
+    ], {"closeBtn": ref("close"), "submitBtn": ref("submit"), "checkBox": ref("checkBox"),
+        "reminderCheckImage": ref("checkMark"), "coinText": ref("coinText")})
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true")
@@ -198,7 +430,7 @@ def main():
     out = Path(args.assets) / "Dialogs"
     stale = []
     for make in (setting_dialog, pause_dialog, prompt_dialog, loading_dialog, unlock_tip_dialog,
-                 diffcult_guide_dialog):
+                 diffcult_guide_dialog, level_result_dialog, hint_reminder_dialog, hint_by_coin_dialog):
         asset = make()
         path = out / (asset["name"] + ".json")
         text = json.dumps(asset, indent=1) + "\n"

@@ -8,13 +8,11 @@ ink), so one picture serves every colour of portal or zone. Shapes as in make_le
 Usage: make_piece_art.py [--check] [--assets DIR]
   --check   exit 1 when a picture on disk differs from what would be written
 """
-import argparse
 import math
 import sys
-from pathlib import Path
 
 from make_level_art import arc, capsule, circle, picture, polygon, union
-from pngfile import png
+from pngfile import png, write_pictures
 
 INK = (0x2B, 0x2B, 0x2B)
 WHITE = (0xFF, 0xFF, 0xFF)
@@ -78,27 +76,5 @@ PICTURES = {
 }
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    parser.add_argument("--assets", default="assets")
-    args = parser.parse_args()
-    out = Path(args.assets) / "Image" / "Pieces"
-    stale = []
-    for name, draw in PICTURES.items():
-        path = out / (name + ".png")
-        data = draw()
-        if args.check:
-            if not path.exists() or path.read_bytes() != data:
-                stale.append(path.name)
-        else:
-            out.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(data)
-    if stale:
-        print("not what make_piece_art.py writes: " + ", ".join(stale), file=sys.stderr)
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_pictures("make_piece_art.py", "Image/Pieces", PICTURES))

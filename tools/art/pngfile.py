@@ -12,3 +12,32 @@ def png(width, height, pixel):
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+
+
+def write_pictures(script, folder, pictures):
+    """The command line of a script that draws the pictures of one folder under the assets:
+    pictures maps a file name (without .png) to what draws it. With --check, nothing is written and
+    the exit status is 1 when a file on disk differs from what would be written."""
+    import argparse
+    import sys
+    from pathlib import Path
+
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--assets", default="assets")
+    args = parser.parse_args()
+    out = Path(args.assets) / folder
+    stale = []
+    for name, draw in pictures.items():
+        path = out / (name + ".png")
+        data = draw()
+        if args.check:
+            if not path.exists() or path.read_bytes() != data:
+                stale.append(path.name)
+        else:
+            out.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+    if stale:
+        print("not what " + script + " writes: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0

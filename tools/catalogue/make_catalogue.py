@@ -3,7 +3,9 @@
 
 Chapters of ten levels in play order; easy, normal and hard chapters cover level orders 1-50,
 51-110 and 111-170. The first chapter opens at 0 stars and every later one needs STARS_PER_CHAPTER
-more. Every level gets the same star scales until the authored levels bring their own.
+more. An authored level gets the star scales of AUTHORED_STAR_SCALES (its 3-, 2- and 1-star ink,
+set from its reference solution: about 1.25, 1.6 and 3 times the ink that solution uses); every
+other level gets the default ones. Every level file under assets/Levels must have authored scales.
 
 Usage: make_catalogue.py [--check] [--output PATH]
   --check   exit 1 when the file on disk differs from what would be written
@@ -18,6 +20,29 @@ LEVEL_COUNT = 170
 CHAPTER_SIZE = 10
 STARS_PER_CHAPTER = 20
 DEFAULT_STAR_SCALES = [300, 400, 800]
+# Level id: the most ink that earns 3 stars, the most that earns 2, and the level's budget.
+AUTHORED_STAR_SCALES = {
+    1: [45, 60, 110],
+    2: [80, 100, 190],
+    3: [40, 50, 90],
+    4: [60, 75, 140],
+    5: [30, 40, 75],
+    6: [40, 55, 100],
+    7: [80, 100, 190],
+    8: [18, 24, 45],
+    9: [80, 100, 190],
+    10: [80, 100, 190],
+    11: [55, 70, 130],
+    12: [75, 95, 180],
+    13: [95, 120, 230],
+    14: [95, 120, 230],
+    15: [15, 20, 40],
+    16: [10, 20, 40],
+    17: [65, 80, 150],
+    18: [55, 70, 130],
+    19: [55, 70, 130],
+    20: [50, 60, 115],
+}
 # Last level order of each difficulty, in play order.
 DIFFICULTY_ENDS = [(50, "easy"), (110, "normal"), (170, "hard")]
 
@@ -33,7 +58,10 @@ def difficulty_of(level_order):
 
 def build():
     ids = list(range(1, LEVEL_COUNT + 1))
-    levels = [{"id": level_id, "star_config": DEFAULT_STAR_SCALES} for level_id in ids]
+    for level_id, scales in AUTHORED_STAR_SCALES.items():
+        if len(scales) != 3 or not scales[0] < scales[1] < scales[2]:
+            raise ValueError(f"level {level_id}: star scales {scales} are not three ascending ink values")
+    levels = [{"id": level_id, "star_config": AUTHORED_STAR_SCALES.get(level_id, DEFAULT_STAR_SCALES)} for level_id in ids]
     chapters = []
     for index, start in enumerate(range(0, LEVEL_COUNT, CHAPTER_SIZE)):
         chapter_ids = ids[start:start + CHAPTER_SIZE]
@@ -45,6 +73,16 @@ def build():
             "levels": chapter_ids,
         })
     return {"levels": levels, "chapters": chapters}
+
+
+def levels_without_scales(levels_dir):
+    """The ids of the level files under `levels_dir` that AUTHORED_STAR_SCALES does not rate."""
+    ids = []
+    for path in sorted(levels_dir.glob("Level*.json")):
+        suffix = path.stem[len("Level"):]
+        if suffix.isdigit() and int(suffix) not in AUTHORED_STAR_SCALES:
+            ids.append(int(suffix))
+    return sorted(ids)
 
 
 def render(catalogue):
@@ -67,6 +105,10 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--output", type=pathlib.Path, default=DEFAULT_OUTPUT)
     args = parser.parse_args()
+    unrated = levels_without_scales(args.output.parent.parent / "Levels")
+    if unrated:
+        print(f"levels {unrated} have level files but no AUTHORED_STAR_SCALES", file=sys.stderr)
+        return 1
     text = render(build())
     if args.check:
         current = args.output.read_text(encoding="utf-8") if args.output.exists() else ""

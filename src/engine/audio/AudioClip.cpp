@@ -1,9 +1,11 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -45,22 +47,41 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     return clip;
 }
 
-AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
-}
+AudioClip::~AudioClip() = default;
 
-Mix_Chunk* AudioClip::chunk() {
+std::shared_ptr<const AudioSamples> AudioClip::samples() {
     if (!AudioDevice::isOpen()) return nullptr;
-    if (chunk_ && chunkGeneration_ != AudioDevice::generation()) {
-        Mix_FreeChunk(chunk_);  // made for a device opened before, perhaps in another format
-        chunk_ = nullptr;
+    if (converted_) return samples_;
+    converted_ = true;
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 size = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &size)) {
+        Log::Warning("Sound '{0}' cannot be read: {1}", name_, SDL_GetError());
+        return nullptr;
     }
-    if (!chunk_) {
-        chunkGeneration_ = AudioDevice::generation();
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-        chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, AudioDevice::kChannels,
+                          AudioDevice::kFrequency) < 0) {
+        Log::Warning("Sound '{0}' cannot be converted: {1}", name_, SDL_GetError());
+        SDL_FreeWAV(buffer);
+        return nullptr;
     }
-    return chunk_;
+    std::vector<Uint8> work(static_cast<size_t>(size) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(work.data(), buffer, size);
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(size);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Warning("Sound '{0}' cannot be converted: {1}", name_, SDL_GetError());
+        return nullptr;
+    }
+    size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : size;
+    auto pcm = std::make_shared<AudioSamples>(bytes / sizeof(int16_t));
+    std::memcpy(pcm->data(), work.data(), pcm->size() * sizeof(int16_t));
+    samples_ = std::move(pcm);
+    return samples_;
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-struct Mix_Chunk;
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
@@ -21,8 +21,9 @@ public:
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }  // seconds
-    // The mixer's sound, or null while no device is open.
-    Mix_Chunk* chunk();
+    // The sound in the mixer's format, made on first use; null while no device is open, or when
+    // the WAV cannot be converted.
+    std::shared_ptr<const AudioSamples> samples();
 
 private:
     AudioClip(std::string name, std::string bytes, float length)
@@ -31,8 +32,8 @@ private:
     std::string name_;
     std::string bytes_;
     float length_;
-    Mix_Chunk* chunk_ = nullptr;  // owned
-    int chunkGeneration_ = 0;     // the device opening chunk_ was made for
+    std::shared_ptr<const AudioSamples> samples_;
+    bool converted_ = false;
 };
 
 }  // namespace engine

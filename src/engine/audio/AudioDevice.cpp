@@ -1,80 +1,106 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <cmath>
-#include <vector>
 
 #include "engine/log/Log.h"
 
 namespace engine {
 
 namespace {
-bool g_open = false;
-int g_generation = 0;
+
+SDL_AudioDeviceID g_device = 0;
 bool g_reported = false;
-std::vector<bool> g_channels;  // in use, by channel number
+AudioMixer g_mixer;
+float g_master = 1.0f;  // kept while no device is open, for the next one
+
+void Feed(void*, Uint8* stream, int bytes) { g_mixer.Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 2); }
+
+// Runs `change` on the mixer while the output's callback waits; nothing while no device is open.
+template <class Change>
+void WithMixer(Change&& change) {
+    if (!g_device) return;
+    SDL_LockAudioDevice(g_device);
+    change(g_mixer);
+    SDL_UnlockAudioDevice(g_device);
+}
+
 }  // namespace
 
 bool AudioDevice::Open() {
-    if (g_open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        if (!g_reported) Log::Warning("No audio device ({0}); sounds are silent", SDL_GetError());
+    if (g_device) return true;
+    SDL_AudioSpec want{};
+    want.freq = kFrequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    want.callback = Feed;
+    SDL_AudioSpec have{};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!g_reported) Log::Warning("No audio ({0}); sounds are silent", SDL_GetError());
         g_reported = true;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    g_open = true;
-    ++g_generation;
-    g_channels.assign(static_cast<size_t>(Mix_AllocateChannels(-1)), false);
+    g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!g_device) {
+        if (!g_reported) Log::Warning("No audio device ({0}); sounds are silent", SDL_GetError());
+        g_reported = true;
+        // The subsystem stays: stopping it waits for its device watcher, a tenth of a second.
+        return false;
+    }
+    g_mixer = AudioMixer();
+    g_mixer.SetMasterVolume(g_master);
+    SDL_PauseAudioDevice(g_device, 0);
     return true;
 }
 
 void AudioDevice::Close() {
-    if (!g_open) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    if (!g_device) return;
+    SDL_CloseAudioDevice(g_device);
+    g_device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    g_open = false;
-    g_channels.clear();
+    g_mixer = AudioMixer();
 }
 
-bool AudioDevice::isOpen() { return g_open; }
-
-int AudioDevice::generation() { return g_generation; }
-
-namespace {
-// A channel no source holds and nothing plays on; more channels are made when there is none.
-int FreeChannel() {
-    for (size_t i = 0; i < g_channels.size(); ++i) {
-        if (!g_channels[i] && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
-    }
-    int channel = static_cast<int>(g_channels.size());
-    Mix_AllocateChannels(channel + 8);
-    g_channels.resize(static_cast<size_t>(channel + 8), false);
-    return channel;
-}
-}  // namespace
+bool AudioDevice::isOpen() { return g_device != 0; }
 
 int AudioDevice::AcquireChannel() {
-    if (!g_open) return -1;
-    int channel = FreeChannel();
-    g_channels[static_cast<size_t>(channel)] = true;
+    int channel = -1;
+    WithMixer([&](AudioMixer& m) { channel = m.Acquire(); });
     return channel;
-}
-
-void AudioDevice::PlayOneShot(Mix_Chunk* chunk, float volume) {
-    if (!g_open || !chunk) return;
-    int channel = FreeChannel();
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    Mix_PlayChannel(channel, chunk, 0);
 }
 
 void AudioDevice::ReleaseChannel(int channel) {
-    if (!g_open || channel < 0 || static_cast<size_t>(channel) >= g_channels.size()) return;
-    Mix_HaltChannel(channel);
-    g_channels[static_cast<size_t>(channel)] = false;
+    WithMixer([&](AudioMixer& m) { m.Release(channel); });
+}
+
+void AudioDevice::Play(int channel, std::shared_ptr<const AudioSamples> sound, bool loop, float volume) {
+    WithMixer([&](AudioMixer& m) { m.Play(channel, std::move(sound), loop, volume); });
+}
+
+void AudioDevice::Halt(int channel) {
+    WithMixer([&](AudioMixer& m) { m.Halt(channel); });
+}
+
+void AudioDevice::Pause(int channel) {
+    WithMixer([&](AudioMixer& m) { m.Pause(channel); });
+}
+
+void AudioDevice::Resume(int channel) {
+    WithMixer([&](AudioMixer& m) { m.Resume(channel); });
+}
+
+void AudioDevice::SetVolume(int channel, float volume) {
+    WithMixer([&](AudioMixer& m) { m.SetVolume(channel, volume); });
+}
+
+void AudioDevice::SetMasterVolume(float volume) {
+    g_master = volume;
+    WithMixer([&](AudioMixer& m) { m.SetMasterVolume(volume); });
+}
+
+void AudioDevice::PlayOneShot(std::shared_ptr<const AudioSamples> sound, float volume) {
+    if (!sound) return;
+    WithMixer([&](AudioMixer& m) { m.PlayOnce(std::move(sound), volume); });
 }
 
 }  // namespace engine

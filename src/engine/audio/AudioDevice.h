@@ -1,24 +1,36 @@
 #pragma once
-// The sound output, through SDL2_mixer. Opening may fail (no device, headless runs never try):
-// everything that plays sound then goes on silently, keeping time as if it were heard.
+// The sound output: an SDL audio device fed by an AudioMixer. Opening may fail (no device, headless
+// runs never try): everything that plays sound then goes on silently, keeping time as if it were heard.
+// Internal to the engine: only src/engine includes it (tests may).
 
-struct Mix_Chunk;
+#include <memory>
+
+#include "engine/audio/AudioMixer.h"
 
 namespace engine {
 
 class AudioDevice {
 public:
+    // The mixer's format: AudioSamples at this rate, with this many channels.
+    static constexpr int kFrequency = 44100;
+    static constexpr int kChannels = 2;
+
     // True when the device is open afterwards; a failure is logged once.
     static bool Open();
     static void Close();
     static bool isOpen();
-    // Counts openings, so sounds made for an earlier opening are made again.
-    static int generation();
-    // A mixer channel of its own for a source, or -1 when silent; Release gives it back.
-    static int AcquireChannel();
+
+    // The calls of AudioMixer, made while the output waits; a channel of -1 (no device) is ignored.
+    static int AcquireChannel();  // -1 while no device is open
     static void ReleaseChannel(int channel);
-    // Plays a sound once on a channel no source holds (more are made when all are busy).
-    static void PlayOneShot(Mix_Chunk* chunk, float volume);
+    static void Play(int channel, std::shared_ptr<const AudioSamples> sound, bool loop, float volume);
+    static void Halt(int channel);
+    static void Pause(int channel);
+    static void Resume(int channel);
+    static void SetVolume(int channel, float volume);
+    static void SetMasterVolume(float volume);
+    // Plays a sound once over whatever plays, on a channel of its own.
+    static void PlayOneShot(std::shared_ptr<const AudioSamples> sound, float volume);
 };
 
 }  // namespace engine

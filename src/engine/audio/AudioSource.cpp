@@ -1,7 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +14,8 @@ double AudioSource::Now() const { return Time::unscaledTime(); }
 
 void AudioSource::ApplyVolume() const {
     if (channel_ < 0) return;
-    Mix_Volume(channel_, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    Mix_MasterVolume(static_cast<int>(std::lround(AudioListener::volume() * MIX_MAX_VOLUME)));
+    AudioDevice::SetVolume(channel_, volume);
+    AudioDevice::SetMasterVolume(AudioListener::volume());
 }
 
 void AudioSource::OnEnable() {
@@ -45,9 +43,9 @@ void AudioSource::PlayClip(std::shared_ptr<AudioClip> newClip) {
     paused_ = false;
     startedAt_ = Now();
     if (channel_ < 0) channel_ = AudioDevice::AcquireChannel();
-    if (Mix_Chunk* chunk = playing_->chunk(); chunk && channel_ >= 0) {
-        ApplyVolume();
-        Mix_PlayChannel(channel_, chunk, loop ? -1 : 0);
+    if (auto sound = playing_->samples(); sound && channel_ >= 0) {
+        AudioDevice::SetMasterVolume(AudioListener::volume());
+        AudioDevice::Play(channel_, std::move(sound), loop, volume);
     }
 }
 
@@ -57,11 +55,11 @@ void AudioSource::PlayOneShot(const std::string& clipPath, float volumeScale) {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
     if (!shot) return;
-    if (Mix_Chunk* chunk = shot->chunk()) AudioDevice::PlayOneShot(chunk, std::clamp(volume * volumeScale, 0.0f, 1.0f));
+    if (auto sound = shot->samples()) AudioDevice::PlayOneShot(std::move(sound), std::clamp(volume * volumeScale, 0.0f, 1.0f));
 }
 
 void AudioSource::Stop() {
-    if (channel_ >= 0 && AudioDevice::isOpen()) Mix_HaltChannel(channel_);
+    if (channel_ >= 0) AudioDevice::Halt(channel_);
     sounding_ = false;
     paused_ = false;
 }
@@ -70,14 +68,14 @@ void AudioSource::Pause() {
     if (!isPlaying()) return;
     paused_ = true;
     pausedAt_ = Now();
-    if (channel_ >= 0 && AudioDevice::isOpen()) Mix_Pause(channel_);
+    if (channel_ >= 0) AudioDevice::Pause(channel_);
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
     startedAt_ += Now() - pausedAt_;
-    if (channel_ >= 0 && AudioDevice::isOpen()) Mix_Resume(channel_);
+    if (channel_ >= 0) AudioDevice::Resume(channel_);
 }
 
 float AudioSource::time() const {

@@ -2,6 +2,7 @@
 // Every component of one type in a world, found by a scan only when objects or components have
 // come or gone since the last look, in place of a scan every frame (the main camera, the canvases,
 // the world's renderers). It holds inactive, disabled and doomed ones too: Live() tells them apart.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <vector>
 

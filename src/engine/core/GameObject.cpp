@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -105,6 +106,7 @@ void GameObject::WakeComponents() {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    if (newParent && !TAMBLIN_ASSERT(&newParent->world_ == &world_, "a parent in another world")) return;
     for (GameObject* p = newParent; p; p = p->parent_) {
         if (p == this) {
             Log::Error("Cannot make '{0}' a child of its own descendant", name);
@@ -120,6 +122,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.Touch();
     if (worldPositionStays) {
         transform_.SetPosition(worldPos);
         transform_.SetRotation(worldRot);

@@ -1,6 +1,7 @@
 #pragma once
 // One instance of a service per world (the frame's draw list, the tween runner, the pointer system),
 // made on first use and gone with its world.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <map>
 #include <memory>

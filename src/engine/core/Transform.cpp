@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -17,9 +18,25 @@ Vec2 Rotate(Vec2 v, float degrees) {
 }
 }  // namespace
 
-void Transform::SetLocalPosition(Vec3 p) { localPosition_ = p; ++version_; }
-void Transform::SetLocalRotation(float degrees) { localRotation_ = degrees; ++version_; }
-void Transform::SetLocalScale(Vec3 s) { localScale_ = s; ++version_; }
+void Transform::Touch() {
+    ++version_;
+    owner_.world().NoteTransformWrite();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Touch();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+}
 
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();

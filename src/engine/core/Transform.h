@@ -38,6 +38,8 @@ public:
 
     // Counts every change of this transform or of a parent; physics uses it to notice moves.
     uint64_t version() const;
+    // Counts a change made other than through the setters (a new parent).
+    void Touch();
 
 private:
     GameObject& owner_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
+#include "engine/log/Assert.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/SceneLoader.h"
@@ -67,10 +68,12 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
 void World::Destroy(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (!TAMBLIN_ASSERT(&go->world() == this, "an object destroyed by another world")) return;
         if (go->destroying_) return;
         MarkDestroying(*go);
         hasPendingDestroys_ = true;
     } else if (auto* c = dynamic_cast<Component*>(object)) {
+        if (!TAMBLIN_ASSERT(&c->gameObject().world() == this, "a component destroyed by another world")) return;
         if (c->destroying_) return;
         c->destroying_ = true;
         pendingComponentDestroys_.emplace_back(c);
@@ -127,6 +130,7 @@ void World::Erase(GameObject* object) {
 
 void World::DestroyImmediate(GameObject* object) {
     if (!object) return;
+    if (!TAMBLIN_ASSERT(&object->world() == this, "an object destroyed by another world")) return;
     MarkDestroying(*object);
     hasPendingDestroys_ = true;
     FlushDestroyed();
@@ -225,6 +229,10 @@ void World::RunFixedSteps() {
 }
 
 void World::Frame(double unscaledDelta) {
+    // A frame run from inside a frame (an Update that runs frames) would step and destroy under
+    // the feet of the one running.
+    if (!TAMBLIN_ASSERT(!inFrame_, "a frame run from inside a frame")) return;
+    inFrame_ = true;
     World* outer = g_current;
     g_current = this;
     clock_.BeginFrame(unscaledDelta);
@@ -255,6 +263,7 @@ void World::Frame(double unscaledDelta) {
     FlushDestroyed();
     routines_.DropOrphans();
     g_current = outer;
+    inFrame_ = false;
 }
 
 void World::RenderSkippedFrame() {

@@ -67,6 +67,11 @@ public:
     int AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(int id);
 
+    // Counts every change of a transform in this world (moves, turns, scalings, re-parentings),
+    // so that systems keeping a copy of poses (physics) know when to look again.
+    uint64_t transformWrites() const { return transformWrites_; }
+    void NoteTransformWrite() { ++transformWrites_; }
+
     Clock& clock() { return clock_; }
     RoutineScheduler& routines() { return routines_; }
     PhysicsWorld& physics() { return *physics_; }
@@ -156,6 +161,8 @@ private:
     bool hooksRemoved_ = false;
     int nextHookId_ = 1;
     double fixedAccumulator_ = 0.0;
+    uint64_t transformWrites_ = 0;
+    bool inFrame_ = false;
 };
 
 // Shorthand for the current world, in the engine's usual shape.

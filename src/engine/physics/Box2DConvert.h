@@ -1,5 +1,6 @@
 #pragma once
 // Small conversions between the engine's values and Box2D's, for this folder's sources only.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <box2d/box2d.h>
 

@@ -30,6 +30,11 @@ void Collider2D::OnDisable() {
     if (physics_) physics_->RemoveCollider(*this);
 }
 
+void Collider2D::MarkShapeChanged() {
+    shapeChanged_ = true;
+    if (physics_) physics_->MarkChanged();
+}
+
 void Collider2D::SetOffset(Vec2 offset) {
     offset_ = offset;
     MarkShapeChanged();
@@ -67,7 +72,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Bounds2D Collider2D::bounds() const {
-    if (physics_) physics_->Sync();
+    if (physics_) physics_->SettleCollider(const_cast<Collider2D&>(*this));
     Vec2 at = transform().position().xy();
     if (fixtures_.empty() || !host_) return {at, at};
     bool first = true;
@@ -90,7 +95,7 @@ Bounds2D Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 point) const {
-    if (physics_) physics_->Sync();
+    if (physics_) physics_->SettleCollider(const_cast<Collider2D&>(*this));
     for (const b2Fixture* f : fixtures_) {
         if (f->TestPoint({point.x, point.y})) return true;
     }

@@ -65,7 +65,7 @@ public:
 protected:
     // Subclasses call this when their shape changes; the simulation catches up before the next
     // step or query.
-    void MarkShapeChanged() { shapeChanged_ = true; }
+    void MarkShapeChanged();
 
     // The scene fields every collider has.
     template <class D>

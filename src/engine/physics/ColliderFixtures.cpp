@@ -127,7 +127,6 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
     b2FixtureDef def;
     def.friction = c.friction_;
     def.restitution = c.bounciness_;
-    def.density = c.density_;
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     auto place = [&c](Vec2 p) { return ToB2(c.frame_.position + Rotate(p, c.frame_.rotation)); };
@@ -160,8 +159,13 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
                 break;
             }
         }
-        def.density = c.density_ * part.weight;
-        c.fixtures_.push_back(c.host_->CreateFixture(&def));
+        // Made weightless, then given its density: Box2D weighs the whole body again for every
+        // fixture made with one, which a long line would pay for squared. The mass is settled
+        // once, after all the colliders (Rigidbody2D::ApplyMass).
+        def.density = 0.0f;
+        b2Fixture* fixture = c.host_->CreateFixture(&def);
+        fixture->SetDensity(c.density_ * part.weight);
+        c.fixtures_.push_back(fixture);
     }
 }
 

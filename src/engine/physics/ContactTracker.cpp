@@ -90,7 +90,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
 void ContactTracker::SayGoodbye(b2Joint* joint) {
     if (auto* j = reinterpret_cast<DistanceJoint2D*>(joint->GetUserData().pointer)) {
         j->joint_ = nullptr;
-        j->dirty_ = true;
+        j->Changed();
     }
 }
 
@@ -98,7 +98,7 @@ void ContactTracker::SayGoodbye(b2Fixture* fixture) {
     if (Collider2D* c = ColliderOf(fixture)) {
         auto& list = c->fixtures_;
         list.erase(std::remove(list.begin(), list.end(), fixture), list.end());
-        c->shapeChanged_ = true;
+        c->MarkShapeChanged();
     }
 }
 

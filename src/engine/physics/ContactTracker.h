@@ -2,6 +2,7 @@
 // Listens to the simulation: filters pairs by the layer matrix, counts touching fixture pairs per
 // collider pair, and queues enter and exit events for delivery after the step (never from inside
 // a simulation callback). Also hears of joints the simulation destroyed with their bodies.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <box2d/box2d.h>
 

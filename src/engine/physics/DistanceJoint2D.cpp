@@ -20,7 +20,10 @@ void DistanceJoint2D::OnDisable() {
     if (physics_) physics_->RemoveJoint(*this);
 }
 
-void DistanceJoint2D::Changed() { dirty_ = true; }
+void DistanceJoint2D::Changed() {
+    dirty_ = true;
+    if (physics_) physics_->MarkChanged();
+}
 
 void DistanceJoint2D::SetConnectedBody(Rigidbody2D* body) {
     connectedBody_ = body;

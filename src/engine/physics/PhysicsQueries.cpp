@@ -35,6 +35,24 @@ std::optional<Ray> MakeRay(Vec2 origin, Vec2 direction, float distance) {
     return Ray{origin, dir, std::min(distance, kMaxRayLength)};
 }
 
+// Where a ray met one fixture of a collider.
+struct Met {
+    Collider2D* collider = nullptr;
+    float fraction = 2.0f;
+    b2Vec2 point, normal;
+};
+
+RaycastHit2D HitOf(const Met& met, Rigidbody2D* body, const Ray& ray) {
+    RaycastHit2D hit;
+    hit.collider = met.collider;
+    hit.rigidbody = body;
+    hit.point = ToVec(met.point);
+    hit.normal = ToVec(met.normal);
+    hit.fraction = met.fraction;
+    hit.distance = met.fraction * ray.distance;
+    return hit;
+}
+
 RaycastHit2D HitAtOrigin(Collider2D* collider, Rigidbody2D* body, const Ray& ray) {
     RaycastHit2D hit;
     hit.collider = collider;
@@ -59,32 +77,20 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
 
     struct Closest final : b2RayCastCallback {
         unsigned mask = 0;
-        Collider2D* best = nullptr;
-        float fraction = 2.0f;
-        b2Vec2 point, normal;
+        Met best;
         float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
             auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
             if (!c || !InMask(*c, mask)) return -1.0f;
-            if (frac < fraction || (frac == fraction && best && c->id_ < best->id_)) {
-                best = c;
-                fraction = frac;
-                point = p;
-                normal = n;
+            if (frac < best.fraction || (frac == best.fraction && best.collider && c->id_ < best.collider->id_)) {
+                best = {c, frac, p, n};
             }
             return frac;
         }
     } closest;
     closest.mask = layerMask;
     b2_->RayCast(&closest, ToB2(ray->origin), ToB2(ray->origin + ray->direction * ray->distance));
-    RaycastHit2D hit;
-    if (!closest.best) return hit;
-    hit.collider = closest.best;
-    hit.rigidbody = closest.best->hostRigidbody_;
-    hit.point = ToVec(closest.point);
-    hit.normal = ToVec(closest.normal);
-    hit.fraction = closest.fraction;
-    hit.distance = closest.fraction * ray->distance;
-    return hit;
+    if (!closest.best.collider) return {};
+    return HitOf(closest.best, closest.best.collider->hostRigidbody_, *ray);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) {
@@ -99,11 +105,6 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
     if (ray->distance <= 0.0f) return hits;
 
     // Every fixture the ray enters; a collider made of several keeps its first.
-    struct Met {
-        Collider2D* collider;
-        float fraction;
-        b2Vec2 point, normal;
-    };
     struct All final : b2RayCastCallback {
         unsigned mask = 0;
         std::vector<Met> met;
@@ -120,15 +121,7 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, 
     });
     for (const Met& m : all.met) {
         bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit2D& h) { return h.collider == m.collider; });
-        if (seen) continue;
-        RaycastHit2D hit;
-        hit.collider = m.collider;
-        hit.rigidbody = m.collider->hostRigidbody_;
-        hit.point = ToVec(m.point);
-        hit.normal = ToVec(m.normal);
-        hit.fraction = m.fraction;
-        hit.distance = m.fraction * ray->distance;
-        hits.push_back(hit);
+        if (!seen) hits.push_back(HitOf(m, m.collider->hostRigidbody_, *ray));
     }
     return hits;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Assert.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
@@ -67,6 +68,8 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- registration ----
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    if (!TAMBLIN_ASSERT(!body.physics_, "a body registered twice")) return;
+    changed_ = true;
     Transform& t = body.transform();
     b2BodyDef def;
     def.type = ToB2(body.bodyType_);
@@ -98,10 +101,12 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
     if (body.physics_ != this || !body.body_) return;
+    changed_ = true;
     body.KeepState();
+    // The body's fixtures go with it (each collider hears of its own), not one by one: Box2D
+    // weighs a body again after every fixture taken off, which a long line would pay for squared.
     for (Collider2D* c : colliders_) {
         if (c->hostRigidbody_ == &body) {
-            ReleaseFixtures(*c);
             c->hostRigidbody_ = nullptr;
             c->host_ = nullptr;
         }
@@ -117,6 +122,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (!TAMBLIN_ASSERT(!collider.physics_, "a collider registered twice")) return;
+    changed_ = true;
     collider.physics_ = this;
     collider.seenGeneration_ = 0;
     collider.shapeChanged_ = true;
@@ -126,6 +133,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     if (collider.physics_ != this) return;
+    changed_ = true;
     ReleaseFixtures(collider);
     if (collider.hostRigidbody_) collider.hostRigidbody_->massDirty_ = true;
     if (collider.staticHost_) b2_->DestroyBody(collider.staticHost_);
@@ -137,6 +145,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::AddJoint(DistanceJoint2D& joint) {
+    if (!TAMBLIN_ASSERT(!joint.physics_, "a joint registered twice")) return;
+    changed_ = true;
     joint.physics_ = this;
     joint.dirty_ = true;
     joints_.push_back(&joint);
@@ -144,6 +154,7 @@ void PhysicsWorld::AddJoint(DistanceJoint2D& joint) {
 
 void PhysicsWorld::RemoveJoint(DistanceJoint2D& joint) {
     if (joint.physics_ != this) return;
+    changed_ = true;
     DestroyJoint(joint);
     joint.physics_ = nullptr;
     joints_.erase(std::remove(joints_.begin(), joints_.end(), &joint), joints_.end());
@@ -152,6 +163,26 @@ void PhysicsWorld::RemoveJoint(DistanceJoint2D& joint) {
 // ---- keeping the simulation up to date ----
 
 void PhysicsWorld::Sync() {
+    if (!changed_ && seenTransformWrites_ == world_.transformWrites() &&
+        filterGeneration_ == Physics2D::layerMatrixGeneration()) {
+        return;
+    }
+    SyncAll();
+}
+
+void PhysicsWorld::SettleBody(Rigidbody2D& body) {
+    if (body.physics_ == this && body.body_) PushTransform(body);
+}
+
+void PhysicsWorld::SettleCollider(Collider2D& collider) {
+    if (collider.physics_ != this) return;
+    if (Rigidbody2D* host = FindHost(collider)) PushTransform(*host);
+    SyncCollider(collider);
+    // A rebuilt collider leaves its body to be weighed again by the next whole sync.
+    if (collider.hostRigidbody_ && collider.hostRigidbody_->massDirty_) changed_ = true;
+}
+
+void PhysicsWorld::SyncAll() {
     for (Rigidbody2D* b : bodies_) PushTransform(*b);
     bool refilter = filterGeneration_ != Physics2D::layerMatrixGeneration();
     filterGeneration_ = Physics2D::layerMatrixGeneration();
@@ -168,6 +199,8 @@ void PhysicsWorld::Sync() {
         b->movedByCode_ = false;
     }
     for (DistanceJoint2D* j : joints_) SyncJoint(*j);
+    changed_ = false;
+    seenTransformWrites_ = world_.transformWrites();
 }
 
 void PhysicsWorld::PushTransform(Rigidbody2D& body) {
@@ -176,6 +209,16 @@ void PhysicsWorld::PushTransform(Rigidbody2D& body) {
     if (version == body.syncedVersion_) return;
     Vec2 p = t.position().xy();
     float angle = t.rotation() * kDegToRad;
+    // Box2D takes a pose that is not a number into its broad phase and never recovers: the body
+    // stays where it was, and so does its transform.
+    if (!TAMBLIN_ASSERT(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(angle),
+                        "a body moved by code to a pose that is not a number")) {
+        Vec2 kept = ToVec(body.body_->GetPosition());
+        t.SetPosition({kept.x, kept.y, std::isfinite(t.position().z) ? t.position().z : 0.0f});
+        t.SetRotation(body.body_->GetAngle() * kRadToDeg);
+        body.syncedVersion_ = t.version();
+        return;
+    }
     body.body_->SetTransform(ToB2(p), angle);
     body.body_->SetAwake(true);
     body.syncedVersion_ = version;
@@ -282,11 +325,14 @@ void PhysicsWorld::AfterStep() {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
-    Sync();
+    // Whole, whatever was marked: layers of objects may have changed unseen, and contacts filter by them.
+    SyncAll();
     BeforeStep(dt);
     b2_->SetGravity(ToB2(settings_.gravity));
     b2_->Step(dt, kVelocityIterations, kPositionIterations);
     AfterStep();
+    // The poses just written back are the simulation's own: nothing to push on their account.
+    if (!changed_) seenTransformWrites_ = world_.transformWrites();
 }
 
 void PhysicsWorld::DeliverContacts() { contacts_->Deliver(); }

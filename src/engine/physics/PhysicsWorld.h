@@ -42,8 +42,16 @@ public:
     // Calls the contact methods of the components of both objects for the contacts of the last step.
     void DeliverContacts();
     // Brings the simulation up to date with the components: transforms moved by code, colliders
-    // switched on or reshaped, masses and joints. Steps and queries do it first.
+    // switched on or reshaped, masses and joints. Queries do it first; it does nothing when no
+    // change was marked and no transform was written since it last ran. Every step does it whole.
     void Sync();
+    // A change a query must see that no transform write shows: a collider reshaped or re-flagged,
+    // a joint retuned. Components mark their own changes.
+    void MarkChanged() { changed_ = true; }
+    // Just the one body's pose pushed, or the one collider's shape and place settled: what the
+    // body's and the collider's own questions need, without looking at anything else.
+    void SettleBody(Rigidbody2D& body);
+    void SettleCollider(Collider2D& collider);
 
     PhysicsSettings& settings() { return settings_; }
     const PhysicsSettings& settings() const { return settings_; }
@@ -67,6 +75,7 @@ public:
     void RemoveJoint(DistanceJoint2D& joint);
 
 private:
+    void SyncAll();
     void PushTransform(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     void BuildFixtures(Collider2D& collider);
@@ -87,6 +96,8 @@ private:
     std::vector<DistanceJoint2D*> joints_;
     uint64_t generation_ = 1;  // bumped when a body comes or goes: colliders look for their host again
     uint64_t filterGeneration_ = 0;
+    bool changed_ = true;             // a change was marked since the last whole sync
+    uint64_t seenTransformWrites_ = 0;  // the world's transform writes the last whole sync saw
 };
 
 }  // namespace engine

@@ -149,12 +149,12 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 Vec2 Rigidbody2D::position() const {
-    if (physics_) physics_->Sync();
+    if (physics_) physics_->SettleBody(const_cast<Rigidbody2D&>(*this));
     return body_ ? ToVec(body_->GetPosition()) : transform().position().xy();
 }
 
 float Rigidbody2D::rotation() const {
-    if (physics_) physics_->Sync();
+    if (physics_) physics_->SettleBody(const_cast<Rigidbody2D&>(*this));
     return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation();
 }
 
@@ -203,7 +203,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 void Rigidbody2D::Sleep() {
     awake_ = false;
     if (!physics_) return;
-    physics_->Sync();  // a move made just before must not wake the body again
+    physics_->SettleBody(*this);  // a move made just before must not wake the body again
     body_->SetAwake(false);
 }
 

@@ -2,6 +2,7 @@
 // One convex piece of a collider's outline (a circle, a convex polygon of up to eight corners, or a
 // two-sided edge), in the collider's scaled local space. Colliders describe themselves as pieces;
 // the physics world turns the pieces into simulation shapes.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <array>
 

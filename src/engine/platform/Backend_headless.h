@@ -1,6 +1,7 @@
 #pragma once
 // The backend without window or audio device: SDL's software renderer drawing into an
 // off-screen surface of a fixed size, so that screenshots and recordings still work.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <memory>
 

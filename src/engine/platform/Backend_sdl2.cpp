@@ -27,15 +27,22 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const std::string& title, int wid
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    // The window's memory is shown as it is, not through a graphics-driver texture, whose driver
+    // alone takes longer to load than the rest of the start; a renderer picked with
+    // SDL_RENDER_DRIVER waits for the screen's refresh.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "1", SDL_HINT_DEFAULT);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) {
         Log::Error("No renderer for the window: {0}", SDL_GetError());
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    std::unique_ptr<SdlBackend> backend(new SdlBackend(window, renderer));
+    SDL_RendererInfo info{};
+    bool inMemory = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(window, renderer, inMemory));
     backend->UpdateScreenSize();
     return backend;
 }
@@ -53,6 +60,19 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+SDL_Surface* SdlBackend::surface() const { return inMemory_ ? SDL_GetWindowSurface(window_) : nullptr; }
+
+int SdlBackend::refreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+bool SdlBackend::TakeRepaintRequest() {
+    bool wanted = repaint_;
+    repaint_ = false;
+    return wanted;
+}
+
 void SdlBackend::UpdateScreenSize() {
     int w = 0;
     int h = 0;
@@ -63,6 +83,7 @@ void SdlBackend::ToggleFullScreen() {
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateScreenSize();
+    repaint_ = true;
 }
 
 int SdlBackend::FingerId(int64_t sdlFinger, bool allocate) {
@@ -98,6 +119,11 @@ void SdlBackend::PumpEvents(Input& input) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                // What the window showed is gone: the next frame is painted even if nothing changed.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    repaint_ = true;
+                }
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;

@@ -15,6 +15,7 @@
 #include "engine/platform/Backend_sdl2.h"
 #include "engine/platform/DrawListPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawListDigest.h"
 #include "engine/render/FrameDrawList.h"
 #include "engine/render/WorldRenderer.h"
 
@@ -75,6 +76,7 @@ Display::Display(std::unique_ptr<Backend> backend, bool ownsAudio, bool directFi
     : backend_(std::move(backend)),
       painter_(std::make_unique<DrawListPainter>(backend_->renderer(), directFill ? backend_->surface() : nullptr)),
       ownsAudio_(ownsAudio),
+      directFill_(directFill),
       paintOnDemand_(paintOnDemand),
       self_(std::make_shared<Display*>(this)) {
     g_current = this;
@@ -103,12 +105,37 @@ void Display::Attach(World& world) {
 
 void Display::OnPaintPhase(const std::shared_ptr<World*>& token) {
     World& world = **token;
-    if (!paintOnDemand_) {
+    if (!backend_->headless()) {
+        PaintIfChanged(world);
+    } else if (!paintOnDemand_) {
         Render(world);
-        return;
+    } else {
+        unpainted_ = token;
+        unpaintedFrame_ = world.clock().frameCount();
     }
-    unpainted_ = token;
-    unpaintedFrame_ = world.clock().frameCount();
+}
+
+void Display::PaintIfChanged(World& world) {
+    // A window keeps showing its last frame: one that would show the same is neither painted nor shown.
+    Color background = DrawWorld(world);
+    uint64_t digest = DrawListDigest({&worldList_, &FrameDrawList(world)}, background, Screen::width(), Screen::height());
+    if (!backend_->TakeRepaintRequest() && shownDigest_ && *shownDigest_ == digest) return;
+    Paint(world, background);
+    shownDigest_ = digest;
+}
+
+Color Display::DrawWorld(World& world) {
+    world.RenderSkippedFrame();
+    worldList_.Clear();
+    WorldRenderer::Draw(world, worldList_);
+    Camera* camera = Camera::main();
+    return camera ? camera->backgroundColor : Camera().backgroundColor;
+}
+
+void Display::Paint(World& world, Color background) {
+    painter_->SetTarget(directFill_ ? backend_->surface() : nullptr);
+    painter_->Paint({&worldList_, &FrameDrawList(world)}, background, Screen::height());
+    presentDue_ = true;
 }
 
 void Display::PaintPending() {
@@ -121,17 +148,24 @@ void Display::PumpEvents(Input& input) { backend_->PumpEvents(input); }
 
 void Display::Render(World& world) {
     if (auto token = unpainted_.lock(); token && *token == &world) unpainted_.reset();
-    world.RenderSkippedFrame();
-    worldList_.Clear();
-    WorldRenderer::Draw(world, worldList_);
-    Camera* camera = Camera::main();
-    Color background = camera ? camera->backgroundColor : Camera().backgroundColor;
-    painter_->Paint({&worldList_, &FrameDrawList(world)}, background, Screen::height());
+    Paint(world, DrawWorld(world));
+    shownDigest_.reset();
 }
 
-void Display::Draw(const DrawList& list, Color background) { painter_->Paint({&list}, background, Screen::height()); }
+void Display::Draw(const DrawList& list, Color background) {
+    painter_->SetTarget(directFill_ ? backend_->surface() : nullptr);
+    painter_->Paint({&list}, background, Screen::height());
+    presentDue_ = true;
+    shownDigest_.reset();
+}
 
-void Display::Present() { backend_->Present(); }
+void Display::Present() {
+    if (!presentDue_) return;
+    presentDue_ = false;
+    backend_->Present();
+}
+
+int Display::refreshRate() const { return backend_->refreshRate(); }
 
 std::shared_ptr<Texture2D> Display::ReadPixels(const ScreenRect& rect) {
     int left = std::max(0, static_cast<int>(rect.x));

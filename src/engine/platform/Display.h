@@ -11,7 +11,8 @@
 //   }
 //   display->SaveScreenshot("last.png");          // the last frame, in both modes
 //
-// A window paints every frame. Headless, a frame is painted only when its pixels are read
+// A window paints every frame that shows something new and keeps showing the last one otherwise,
+// so a screen where nothing moves costs next to nothing. Headless, a frame is painted only when its pixels are read
 // (ReadPixels, SaveScreenshot, at the end of the frame or after it), unless asked to paint every
 // frame: the attached world then skips its Render phase too, so nothing is drawn that nobody sees.
 //
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,8 +75,10 @@ public:
     void Render(World& world);
     // Draws a prepared list on a cleared screen.
     void Draw(const DrawList& list, Color background);
-    // Shows the drawn frame (a no-op flush when headless).
+    // Shows the drawn frame, when one was drawn since the last (a no-op flush when headless).
     void Present();
+    // Frames a second of the screen the window is on; 0 when unknown (and headless).
+    int refreshRate() const;
 
     // The screen rectangle (pixels from the bottom-left) of the frame drawn last, as an opaque texture.
     // An attached world's frame that is waiting to be painted is painted first.
@@ -92,12 +96,19 @@ private:
     // A world of `token` (expired once the world is gone) reached its Paint phase.
     void OnPaintPhase(const std::shared_ptr<World*>& token);
     void PaintPending();
+    void PaintIfChanged(World& world);
+    // The world renderers' commands into worldList_ (and a skipped Render phase run); the background.
+    Color DrawWorld(World& world);
+    void Paint(World& world, Color background);
 
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<DrawListPainter> painter_;
     DrawList worldList_;
     bool ownsAudio_;
+    bool directFill_;
     bool paintOnDemand_;
+    bool presentDue_ = false;
+    std::optional<uint64_t> shownDigest_;  // of the frame a window shows, when painted by PaintIfChanged
     std::vector<std::weak_ptr<World*>> attached_;
     // On demand: the world whose frame reached its Paint phase unpainted, and that frame.
     std::weak_ptr<World*> unpainted_;

@@ -62,54 +62,10 @@ void DrawListPainter::Paint(std::initializer_list<const DrawList*> lists, Color 
         return a.order != b.order ? a.order < b.order : x.place < y.place;
     });
     if (target_) {
-        PaintIntoMemory(background);
+        ClearMemory(background);
     } else {
-        PaintWithRenderer(background);
+        ClearRenderer(background);
     }
-    Evict();
-}
-
-void DrawListPainter::PaintIntoMemory(Color background) {
-    width_ = target_->w;
-    height_ = std::min(height_, target_->h);
-    blender_.Target(static_cast<uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4);
-    // A screen that the first shape covers whole needs no clearing.
-    if (order_.empty() || !CoversScreen(*order_.front().command)) {
-        SDL_Color bg = ToSdl(background);
-        blender_.Clear({bg.r, bg.g, bg.b, 255});
-    }
-    for (const Sorted& sorted : order_) {
-        const DrawCommand& c = *sorted.command;
-        if (!SameClip(c.clip, clip_)) SetClip(c.clip);
-        switch (c.kind) {
-            case DrawCommand::Kind::Triangles:
-                if (c.texture.empty()) {
-                    FillTriangles(c);
-                } else if (c.uvs.size() == c.vertices.size()) {
-                    FillTexturedInMemory(c.vertices, c.uvs, c.texture, c.color);
-                }
-                break;
-            case DrawCommand::Kind::Image: {
-                const Vec2 uv[4] = {c.uvMin, {c.uvMax.x, c.uvMin.y}, c.uvMax, {c.uvMin.x, c.uvMax.y}};
-                quadVertices_.assign({c.quad[0], c.quad[1], c.quad[2], c.quad[0], c.quad[2], c.quad[3]});
-                quadUvs_.assign({uv[0], uv[1], uv[2], uv[0], uv[2], uv[3]});
-                FillTexturedInMemory(quadVertices_, quadUvs_, c.texture, c.color);
-                break;
-            }
-            case DrawCommand::Kind::Text:
-                DrawText(c);
-                break;
-        }
-    }
-}
-
-void DrawListPainter::PaintWithRenderer(Color background) {
-    if (SDL_GetRendererOutputSize(renderer_, &width_, nullptr) != 0) width_ = 0;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_Color bg = ToSdl(background);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Sorted& sorted : order_) {
         const DrawCommand& c = *sorted.command;
         if (!SameClip(c.clip, clip_)) SetClip(c.clip);
@@ -129,7 +85,28 @@ void DrawListPainter::PaintWithRenderer(Color background) {
                 break;
         }
     }
+    if (!target_) SDL_RenderSetClipRect(renderer_, nullptr);
+    Evict();
+}
+
+void DrawListPainter::ClearMemory(Color background) {
+    width_ = target_->w;
+    height_ = std::min(height_, target_->h);
+    blender_.Target(static_cast<uint32_t*>(target_->pixels), target_->w, target_->h, target_->pitch / 4);
+    // A screen that the first shape covers whole needs no clearing.
+    if (order_.empty() || !CoversScreen(*order_.front().command)) {
+        SDL_Color bg = ToSdl(background);
+        blender_.Clear({bg.r, bg.g, bg.b, 255});
+    }
+}
+
+void DrawListPainter::ClearRenderer(Color background) {
+    if (SDL_GetRendererOutputSize(renderer_, &width_, nullptr) != 0) width_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color bg = ToSdl(background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool DrawListPainter::CoversScreen(const DrawCommand& c) {
@@ -242,6 +219,13 @@ SDL_Texture* DrawListPainter::TextureFor(const std::string& key) {
 }
 
 void DrawListPainter::DrawImage(const DrawCommand& c) {
+    if (target_) {
+        const Vec2 uv[4] = {c.uvMin, {c.uvMax.x, c.uvMin.y}, c.uvMax, {c.uvMin.x, c.uvMax.y}};
+        quadVertices_.assign({c.quad[0], c.quad[1], c.quad[2], c.quad[0], c.quad[2], c.quad[3]});
+        quadUvs_.assign({uv[0], uv[1], uv[2], uv[0], uv[2], uv[3]});
+        FillTexturedInMemory(quadVertices_, quadUvs_, c.texture, c.color);
+        return;
+    }
     SDL_Texture* texture = TextureFor(c.texture);
     if (!texture) return;
     SDL_Color color = ToSdl(c.color);
@@ -261,6 +245,10 @@ void DrawListPainter::DrawImage(const DrawCommand& c) {
 
 void DrawListPainter::DrawTexturedTriangles(const DrawCommand& c) {
     if (c.uvs.size() != c.vertices.size()) return;
+    if (target_) {
+        FillTexturedInMemory(c.vertices, c.uvs, c.texture, c.color);
+        return;
+    }
     SDL_Texture* texture = TextureFor(c.texture);
     if (!texture) return;
     SDL_Color color = ToSdl(c.color);

@@ -3,6 +3,7 @@
 // surface's memory when there is one (everything blended by PixelBlender, the renderer unused),
 // else through an SDL renderer; triangles are filled as pixel runs either way. Textures and text
 // lines are prepared once and kept while used.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <cstdint>
 #include <initializer_list>
@@ -65,8 +66,9 @@ private:
         CachedTexture line;
     };
 
-    void PaintIntoMemory(Color background);
-    void PaintWithRenderer(Color background);
+    // Readies the frame: memory or renderer, cleared to the background.
+    void ClearMemory(Color background);
+    void ClearRenderer(Color background);
     bool CoversScreen(const DrawCommand& c);
     void SetClip(const std::optional<ScreenRect>& clip);
     // The command's triangles as pixel runs in spans_; false when they cover nothing.

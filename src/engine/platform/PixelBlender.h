@@ -3,6 +3,7 @@
 // runs that show a texture, and text masks, each kept inside a clip rectangle. The off-screen
 // surface and a window without a graphics card are painted this way, straight into their memory;
 // the software renderer would do each of these through general-purpose blits.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,7 @@
 // overlapping triangles are merged, so a translucent shape is blended once everywhere.
 // Filling runs is far cheaper for a software renderer than rasterising triangles one by one;
 // convex fans (circles, panels, round caps) are filled as one polygon, a run a row.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <vector>
 

@@ -55,12 +55,15 @@ bool HasPrefsTable(sqlite3* db, bool& hasTable) {
     return rc == SQLITE_ROW || rc == SQLITE_DONE;
 }
 
-// The open store: the database, and a copy of every value so reads need no query.
+// The open store: the database, its statements for writes (prepared once, on first use), and a copy
+// of every value so reads need no query.
 struct Store {
     sqlite3* db = nullptr;
     std::filesystem::path dir;
     bool opened = false;
     std::map<std::string, PlayerPrefs::Value> values;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* erase = nullptr;
 };
 
 Store g_store;
@@ -149,25 +152,29 @@ Store& Open() {
     return g_store;
 }
 
-// Runs one parameterised change inside the store's open transaction.
+// Runs one parameterised change inside the store's open transaction, through the statement kept in
+// `slot` (prepared on first use).
 template <class Bind>
-void Change(const char* sql, Bind bind) {
+void Change(sqlite3_stmt* Store::*slot, const char* sql, Bind bind) {
     Store& store = Open();
     if (!store.db) return;
     if (sqlite3_get_autocommit(store.db) && !Exec("BEGIN")) return;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(store.db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        bind(statement);
-        if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(sql);
-    } else {
+    sqlite3_stmt*& statement = store.*slot;
+    if (!statement && sqlite3_prepare_v2(store.db, sql, -1, &statement, nullptr) != SQLITE_OK) {
         LogFailure(sql);
+        sqlite3_finalize(statement);
+        statement = nullptr;
+        return;
     }
-    sqlite3_finalize(statement);
+    bind(statement);
+    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(sql);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
 }
 
 void Put(const std::string& key, PlayerPrefs::Value value) {
     constexpr const char* sql = "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)";
-    Change(sql, [&](sqlite3_stmt* s) {
+    Change(&Store::put, sql, [&](sqlite3_stmt* s) {
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (const auto* i = std::get_if<int32_t>(&value)) sqlite3_bind_int(s, 2, *i);
         if (const auto* f = std::get_if<float>(&value)) sqlite3_bind_double(s, 2, *f);
@@ -211,14 +218,15 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) { Put(key, value
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    Change("DELETE FROM prefs WHERE key = ?1", [&](sqlite3_stmt* s) {
+    Change(&Store::erase, "DELETE FROM prefs WHERE key = ?1", [&](sqlite3_stmt* s) {
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     });
     g_store.values.erase(key);
 }
 
 void PlayerPrefs::DeleteAll() {
-    Change("DELETE FROM prefs", [](sqlite3_stmt*) {});
+    Store& store = Open();
+    if (store.db && (!sqlite3_get_autocommit(store.db) || Exec("BEGIN"))) Exec("DELETE FROM prefs");
     g_store.values.clear();
 }
 
@@ -229,6 +237,8 @@ void PlayerPrefs::Save() {
 
 void PlayerPrefs::Close() {
     if (g_store.db) {
+        sqlite3_finalize(g_store.put);
+        sqlite3_finalize(g_store.erase);
         if (!sqlite3_get_autocommit(g_store.db)) Exec("COMMIT");
         sqlite3_close(g_store.db);
     }

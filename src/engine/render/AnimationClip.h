@@ -9,6 +9,7 @@
 //    "alpha":    [[0, 1], [0.4, 0]]}                               // sprite alpha factor
 //
 // Values between keys are linear; before the first key the first value holds, after the last the last.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

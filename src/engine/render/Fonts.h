@@ -1,6 +1,7 @@
 #pragma once
 // The bundled fonts (assets/Fonts: DejaVu Sans, regular and bold) opened through SDL2_ttf at
 // whole pixel sizes; text measurement and the backends share them. Needs no display.
+// Internal to the engine: only src/engine includes it (tests may).
 
 struct _TTF_Font;
 

@@ -2,6 +2,7 @@
 // Turns outlines and thick polylines into triangle lists (three points a triangle). Works in
 // screen pixels, so round parts get as many segments as their size on screen needs. Results go
 // into lists the caller keeps, so drawing the same shapes every frame allocates nothing.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <span>
 #include <vector>

@@ -2,6 +2,7 @@
 // The size of text in the bundled font, for layout: the same measures the backends draw with,
 // available headless and before any display is open. Layouts are kept by text, pixel size, weight
 // and width, so text drawn every frame is measured once.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 // Draws a world through its main camera: every active Renderer adds to the frame's draw list.
+// Internal to the engine: only src/engine includes it (tests may).
 
 namespace engine {
 

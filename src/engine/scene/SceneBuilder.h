@@ -16,6 +16,7 @@
 // Fields are bound once every object exists, so references may point anywhere in the same file;
 // ids inside a prefab are its own, and a reference a prefab cannot resolve among them is looked up
 // in the file that holds the instance. Awake and OnEnable run after that, in file order.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <map>
 #include <memory>

@@ -84,8 +84,12 @@ void SceneLoader::Advance() {
 }
 
 void SceneLoader::Swap(const std::string& name, const json& scene) {
-    for (GameObject* root : world_.RootObjects()) {
-        if (!root->persistent()) world_.DestroyImmediate(root);
+    // A root's OnDestroy may destroy other roots (a rope takes its line object with it): hold them
+    // by handles, which read empty once their object is gone.
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : world_.RootObjects()) roots.emplace_back(root);
+    for (const Ref<GameObject>& root : roots) {
+        if (root && !root->persistent()) world_.DestroyImmediate(root.get());
     }
     activeScene_ = name;
     SceneBuilder builder(world_);

@@ -1,6 +1,7 @@
 #pragma once
 // Record, type and primitive codes of the binary record stream (MS-NRBF) that its reader and
 // writer share; only the ones this program reads or writes.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <cstdint>
 

@@ -12,7 +12,7 @@ PathTween::PathTween(std::function<Vec3()> getter, std::function<void(Vec3)> set
 }
 
 void PathTween::Startup() {
-    if (TargetLost() || !getter_) return;
+    if (targetLost() || !getter_) return;
     points_.insert(points_.begin(), getter_());
     distances_.assign(points_.size(), 0.0f);
     for (size_t i = 1; i < points_.size(); ++i) {
@@ -35,7 +35,7 @@ Vec3 PathTween::At(float progress) const {
 }
 
 void PathTween::Set(Vec3 p) {
-    if (TargetLost() || !setter_ || points_.empty()) return;
+    if (targetLost() || !setter_ || points_.empty()) return;
     setter_(p);
 }
 

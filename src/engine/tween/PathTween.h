@@ -1,6 +1,7 @@
 #pragma once
 // A tween along a path: straight segments from the position where the tween starts through every
 // given point, at an even speed along the path's length.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <functional>
 #include <vector>

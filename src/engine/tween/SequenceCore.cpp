@@ -101,7 +101,7 @@ void SequenceCore::Apply(double from, double to, bool fresh) {
     for (double stop : stops) {
         if (stop == cursor) continue;
         Step(cursor, stop, fresh);
-        if (Dead()) return;
+        if (dead()) return;
         cursor = stop;
         fresh = false;
     }
@@ -111,7 +111,7 @@ void SequenceCore::Apply(double from, double to, bool fresh) {
 void SequenceCore::Step(double from, double to, bool fresh) {
     if (to >= from) {
         for (auto& item : items_) {
-            if (Dead()) return;
+            if (dead()) return;
             if (item.tween) {
                 if (item.at <= to + kTimeEpsilon) item.tween->GotoNested(to - item.at);
                 continue;
@@ -123,7 +123,7 @@ void SequenceCore::Step(double from, double to, bool fresh) {
     }
     // Backwards (the return half of a yoyo loop): later items first.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (Dead()) return;
+        if (dead()) return;
         if (it->tween) {
             if (it->tween->started()) it->tween->GotoNested(to - it->at);
             continue;

@@ -5,6 +5,7 @@
 // starts with the item added just before it; an inserted item starts at the given time. A tween's
 // own delay moves its place on the time line by that much (and counts as where it was added, for a
 // later join). Items can be added until the sequence first plays.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <functional>
 #include <memory>

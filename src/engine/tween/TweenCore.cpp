@@ -49,7 +49,7 @@ bool TweenCore::HasTarget(const Object* object) const {
     return target_.get() == object || targetGroup_ == object;
 }
 
-bool TweenCore::Dead() const {
+bool TweenCore::dead() const {
     for (const TweenCore* t = this; t; t = t->parent_) {
         if (t->killed_) return true;
     }
@@ -63,7 +63,7 @@ bool TweenCore::LogIfNested(const char* what) const {
 }
 
 bool TweenCore::Invoke(const std::function<void()>& callback, const char* name) {
-    if (callback && !Dead()) {
+    if (callback && !dead()) {
         auto copy = callback;  // the callback may replace or drop itself
         try {
             copy();
@@ -73,7 +73,7 @@ bool TweenCore::Invoke(const std::function<void()>& callback, const char* name) 
             Log::Error("A tween's {0} callback failed", name);
         }
     }
-    return !Dead();
+    return !dead();
 }
 
 void TweenCore::Split(double position, int64_t& loop, double& inLoop) const {
@@ -117,7 +117,7 @@ void TweenCore::Forward(double from, double to) {
     }
     Segment(l0, i0, duration_, fresh_);
     for (int64_t loop = l0 + 1; loop <= l1; ++loop) {
-        if (Dead()) return;
+        if (dead()) return;
         ++completedLoops_;
         if (!Invoke(onStepComplete, "loop")) return;
         if (loop < l1 && l1 - loop > kMaxLoopsPerStep) {
@@ -155,7 +155,7 @@ void TweenCore::Goto(double target) {
         completedLoops_ = std::min<int64_t>(completedLoops_, l1);
         complete_ = false;
     }
-    if (Dead()) return;
+    if (dead()) return;
     position_ = target;
     fresh_ = false;
     if (!Invoke(onUpdate, "update")) return;
@@ -169,7 +169,7 @@ void TweenCore::Goto(double target) {
 }
 
 void TweenCore::GotoNested(double localPosition) {
-    if (Dead()) return;
+    if (dead()) return;
     Goto(localPosition);
 }
 
@@ -199,7 +199,7 @@ void TweenCore::Guarded(F&& step) {
 
 void TweenCore::Tick(double delta) {
     if (killed_ || parent_ || !playing_ || complete_) return;
-    if (TargetLost()) {
+    if (targetLost()) {
         KillNow();
         return;
     }
@@ -228,7 +228,7 @@ void TweenCore::CompleteNow() {
     }
     Guarded([&] {
         Goto(target);
-        if (full == kEndless && !Dead()) {
+        if (full == kEndless && !dead()) {
             complete_ = true;
             Invoke(onComplete, "complete");
         }

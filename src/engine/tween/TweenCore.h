@@ -6,6 +6,7 @@
 // Times are in seconds. A tween's position runs from 0 to its full duration (one loop's duration
 // times the loop count); a tween inside a sequence has no delay of its own and is moved by its
 // sequence; a root tween is moved by its world's tween runner every frame.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <cstdint>
 #include <functional>
@@ -57,13 +58,13 @@ public:
     int64_t completedLoops() const { return completedLoops_; }
     bool unscaled() const { return unscaled_; }
 
-    bool killed() const { return Dead(); }
+    bool killed() const { return dead(); }
     bool started() const { return started_; }
     bool complete() const { return complete_; }
-    bool playing() const { return playing_ && !complete_ && !Dead(); }
+    bool playing() const { return playing_ && !complete_ && !dead(); }
     bool nested() const { return parent_ != nullptr; }
     // The target was set and has been destroyed since.
-    bool TargetLost() const { return hasTarget_ && !target_; }
+    bool targetLost() const { return hasTarget_ && !target_; }
     // The target, or the game object of a component target: what KillTweens matches against.
     bool HasTarget(const Object* object) const;
 
@@ -100,7 +101,7 @@ protected:
     // Runs a callback, logging what escapes it; true while the tween is still alive afterwards.
     bool Invoke(const std::function<void()>& callback, const char* name);
     // This tween, or a sequence it is inside, has been killed.
-    bool Dead() const;
+    bool dead() const;
     bool LogIfNested(const char* what) const;
 
     double duration_ = 0.0;

@@ -11,14 +11,14 @@ Color Lerp(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 template <TweenableValue T>
 void ValueTween<T>::Startup() {
-    if (TargetLost() || !getter_) return;
+    if (targetLost() || !getter_) return;
     start_ = getter_();
     if (resolver_) resolver_(start_, end_);
 }
 
 template <TweenableValue T>
 void ValueTween<T>::Set(T value) {
-    if (TargetLost() || !setter_) return;
+    if (targetLost() || !setter_) return;
     setter_(value);
 }
 

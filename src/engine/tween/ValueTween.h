@@ -1,6 +1,7 @@
 #pragma once
 // A tween of one value, read and written through a getter and a setter: from the value the getter
 // gives when the tween is first reached, to a fixed end value, along an ease.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <concepts>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 // Finding and calling the pointer handlers of an object: only enabled components of active
 // objects take events.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // One graphic as the canvases draw it in a frame: the sorting, canvas-group alpha and mask clip
 // it draws with, and whether pointer hits may stop on it.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the layout of a tree of widgets from the top: each object fits its own size (content size
 // fitter), then its layout group places its children, then the children do the same.
+// Internal to the engine: only src/engine includes it (tests may).
 
 namespace engine {
 

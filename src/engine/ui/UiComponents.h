@@ -5,6 +5,7 @@
 // LayoutElement, ContentSizeFitter, TabGroup. Enumerations are written as their numbers;
 // an image's `type` is written "imageType", since "type" names the component. Call once at
 // start-up, before loading a scene; calling again changes nothing.
+// Internal to the engine: only src/engine includes it (tests may).
 
 namespace engine {
 

@@ -3,6 +3,7 @@
 // layout groups and syncs the rect transforms (before Update, so pointer events see this frame's
 // layout, and again before drawing), hands pointer input to the event system, and draws every
 // canvas into the frame's draw list. Made by the first canvas or graphic that wakes.
+// Internal to the engine: only src/engine includes it (tests may).
 
 #include <optional>
 #include <vector>

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/dialogs/DialogFields.h"
 #include "game/dialogs/DialogManager.h"
 #include "game/dialogs/DialogPreview.h"
 #include "game/dialogs/DiffcultGuideDialog.h"
@@ -33,24 +34,6 @@ namespace {
 constexpr int DialogSortingLayer = 50;
 
 using engine::FieldBinder;
-
-// The asset fields every dialog has.
-template <class T>
-void BaseFields(FieldBinder<T>& b) {
-    using Base = DialogBase<>;
-    b.Field("sortingLayerName", static_cast<std::string T::*>(&Base::sortingLayerName))
-        .Field("mainPanel", static_cast<engine::Ref<engine::GameObject> T::*>(&Base::mainPanel))
-        .Field("canvasGroup", static_cast<engine::Ref<engine::CanvasGroup> T::*>(&Base::canvasGroup))
-        .Field("viewRectTransform", static_cast<engine::Ref<engine::RectTransform> T::*>(&Base::viewRectTransform));
-}
-
-template <class T>
-void RegisterDialog(const char* name, std::function<void(FieldBinder<T>&)> fields = {}) {
-    engine::ComponentRegistry::Register<T>(name, [fields](FieldBinder<T>& b) {
-        BaseFields(b);
-        if (fields) fields(b);
-    });
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/core/Reg.h"
 #include "game/economy/AdViewIDConstants.h"
+#include "game/economy/AndroidAdBridge.h"
 #include "game/shell/IPlatformAPI.h"
 
 namespace tamblin {
@@ -30,6 +31,33 @@ bool AppHintRewardAd::IsLoaded() const { return Reg::PlatformAPI && Reg::Platfor
 
 bool AppHintRewardAd::IsLoadedWhenShow() const {
     return Reg::PlatformAPI && Reg::PlatformAPI->IsAdLoadedWhenShow(ViewId);
+}
+
+void AppHintRewardAd::RegisterCallbacks(AndroidAdBridge& adBridge) {
+    // The slot is read when the outcome arrives, so callbacks bound later still run.
+    adBridge.RegisterAdLoaded(ViewId, [this] {
+        if (OnVideoLoaded) OnVideoLoaded();
+    });
+    adBridge.RegisterAdRewarded(ViewId, [this] {
+        if (OnVideoRewarded) OnVideoRewarded();
+    });
+    adBridge.RegisterAdClicked(ViewId, [this] {
+        if (OnVideoClicked) OnVideoClicked();
+    });
+    adBridge.RegisterAdFailure(ViewId, [this] {
+        if (OnVideoFailure) OnVideoFailure();
+    });
+    adBridge.RegisterAdClosed(ViewId, [this] {
+        if (OnVideoClosed) OnVideoClosed();
+        if (Reg::PlatformAPI && Reg::PlatformAPI->IsLoadAdOnVideoClose(ViewId)) Reg::PlatformAPI->LoadAd(ViewId);
+    });
+}
+
+void AppHintRewardAd::RegisterAllAdCallbacks(AndroidAdBridge& adBridge) {
+    for (AppHintRewardAd* slot : {&WelBackReward(), &Double(), &Hint(), &ShopVideo(), &ChallengeContinue(),
+                                  &ChallengeResult(), &GameContinue(), &WinpageLuckySpin()}) {
+        slot->RegisterCallbacks(adBridge);
+    }
 }
 
 AppHintRewardAd& AppHintRewardAd::WelBackReward() { return Slot<AdViewIDConstants::WelBackReward>(); }

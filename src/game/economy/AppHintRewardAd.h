@@ -7,6 +7,8 @@
 
 namespace tamblin {
 
+class AndroidAdBridge;
+
 class AppHintRewardAd {
 public:
     using Callback = std::function<void()>;
@@ -28,6 +30,12 @@ public:
     bool IsLoaded() const;
     // A video may be shown now; asked before every show and to enable watch buttons.
     bool IsLoadedWhenShow() const;
+
+    // Registers this slot's callbacks with the bridge under its view id; a close also asks for a
+    // new load when the phone's side wants one.
+    void RegisterCallbacks(AndroidAdBridge& adBridge);
+    // All eight slots, welcome-back first.
+    static void RegisterAllAdCallbacks(AndroidAdBridge& adBridge);
 
     static AppHintRewardAd& WelBackReward();
     static AppHintRewardAd& Double();

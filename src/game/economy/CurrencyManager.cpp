@@ -1,7 +1,9 @@
 #include "game/economy/CurrencyManager.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "engine/log/Log.h"
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/Counter.h"
 #include "game/core/PrefKeys.h"
@@ -18,16 +20,22 @@ int& Balance() {
     if (!g_coinCount) {
         // The start balance is not stored: a later start value applies until the first change.
         const int start = ConfigController::GetInitCoinCount();
-        g_coinCount = CPlayerPrefs::HasKey(PrefKeys::USER_COIN_COUNT) ? CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, start)
-                                                                      : start;
+        const int read = CPlayerPrefs::HasKey(PrefKeys::USER_COIN_COUNT) ? CPlayerPrefs::GetInt(PrefKeys::USER_COIN_COUNT, start)
+                                                                         : start;
+        g_coinCount = std::max(read, 0);
     }
     return *g_coinCount;
 }
 
-void Change(int delta) {
-    if (delta == 0) return;
+// The balance stays within [0, the largest int]: an overdraft ends at 0, a windfall at the top.
+void Change(const char* operation, int num, int sign) {
+    if (num == 0) return;
+    if (num < 0) {
+        engine::Log::Error("{0}({1}) refused: coin amounts are never negative", operation, num);
+        return;
+    }
     int& balance = Balance();
-    balance = Counter::Add(balance, delta);
+    balance = std::max(Counter::Add(balance, sign * num), 0);
     CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, balance);
     CPlayerPrefs::Save();
     Reg::EventDispatcher.DispatchEventWith(AppEventType::CoinCountChanged, balance);
@@ -37,9 +45,9 @@ void Change(int delta) {
 
 int CurrencyManager::CoinCount() { return Balance(); }
 
-void CurrencyManager::AddCoin(int num) { Change(num); }
+void CurrencyManager::AddCoin(int num) { Change("AddCoin", num, 1); }
 
-void CurrencyManager::SubCoin(int num) { Change(-num); }
+void CurrencyManager::SubCoin(int num) { Change("SubCoin", num, -1); }
 
 void CurrencyManager::ResetForTests() { g_coinCount.reset(); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The coin balance: read from the preference store (or the configured start balance on an install
 // that has never earned or spent), written back and announced (CoinCountChanged) on every change.
-// Class-wide; built on first use. Spenders check the balance first: nothing is refused here.
+// Class-wide; built on first use. Spenders check the balance first; the balance never goes below
+// 0 nor wraps past the largest int, and negative amounts are refused.
 
 namespace tamblin {
 

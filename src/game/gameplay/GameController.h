@@ -94,6 +94,8 @@ public:
     void OnDrawNoInkHandler(AppEvent<>& evt);
 
     void InitUI();
+    // The ball wears the skin in use from the shop.
+    void SetUsingBallSkin();
     void ShowRateGuide();
     void LoadAd();
     void TryShowUserGuide();

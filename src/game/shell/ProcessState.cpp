@@ -3,6 +3,7 @@
 #include "game/core/GameOptions.h"
 #include "game/core/Reg.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/PaymentController.h"
 #include "game/economy/UserStrategy.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
@@ -27,6 +28,7 @@ void ProcessState::RestartStores() {
 void ProcessState::ResetForTests() {
     RestartStores();
     Reg::ResetForTests();
+    PaymentController::ResetForTests();
     DontDestroyLoader::UseBridge(nullptr);
     SceneBaseController::SetDialogBackKeyHandler(nullptr);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/MiscManager.h"
+#include "game/economy/EconomyComponents.h"
 #include "game/gameplay/StarCounter.h"
 #include "game/levels/ChapterListController.h"
 #include "game/levels/DifficulityController.h"
@@ -62,6 +63,7 @@ void ShellComponents::Register() {
     RegisterScreen<LevelListController>("LevelListController", [](FieldBinder<LevelListController>& b) {
         b.Field("levelButton", &LevelListController::levelButton);
     });
+    EconomyComponents::Register();
     ComponentRegistry::Register<StarCounter>(
         "StarCounter", [](FieldBinder<StarCounter>& b) { b.Field("countText", &StarCounter::countText); });
 }
