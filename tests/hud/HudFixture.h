@@ -65,7 +65,7 @@ protected:
     }
 
     // Sets the interface up for a level and lets the widgets lay out.
-    void Setup(int levelId, int levelOrder) {
+    void SetUpLevel(int levelId, int levelOrder) {
         ui->SetupUIElements(levelId, levelOrder, false);
         Frames(1);
     }

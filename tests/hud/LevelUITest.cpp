@@ -37,7 +37,7 @@ TEST_F(LevelUITest, DrawnLengthChargesInkAndRatesTheAttempt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "level " << row.levelId << ", " << row.length << " units");
-        Setup(row.levelId, 5);
+        SetUpLevel(row.levelId, 5);
         painter->Initialize(ui->MaxInkVolume());
         ui->OnLineLengthChanged(row.length);
         EXPECT_EQ(ui->currentStars, row.stars);
@@ -54,7 +54,7 @@ TEST_F(LevelUITest, TheBudgetIsTheLastThresholdAndAnEmptyListTakesTheDefaults) {
     };
     for (const Row& row : {Row{kListedLevel, 500}, Row{kUnlistedLevel, 800}, Row{2, 800}}) {
         SCOPED_TRACE(row.levelId);
-        Setup(row.levelId, 5);
+        SetUpLevel(row.levelId, 5);
         EXPECT_EQ(ui->MaxInkVolume(), row.budget);
         EXPECT_EQ(ui->currentStars, 3);
         EXPECT_EQ(FilledMarks(), 3);
@@ -68,7 +68,7 @@ TEST_F(LevelUITest, StarMarksSitWhereTheirThresholdLeavesTheBar) {
     };
     for (const Row& row : {Row{kUnlistedLevel, {0.625f, 0.5f, 0.0f}}, Row{kListedLevel, {0.8f, 0.5f, 0.0f}}}) {
         SCOPED_TRACE(row.levelId);
-        Setup(row.levelId, 5);
+        SetUpLevel(row.levelId, 5);
         StarProgressBar& bar = *ui->starProgressBar;
         const float width = bar.containerTransform->rect().width;
         ASSERT_GT(width, 0.0f);
@@ -82,18 +82,18 @@ TEST_F(LevelUITest, StarMarksSitWhereTheirThresholdLeavesTheBar) {
 }
 
 TEST_F(LevelUITest, TheFirstLevelHidesTheInkBarButStillCountsStars) {
-    Setup(kUnlistedLevel, 1);
+    SetUpLevel(kUnlistedLevel, 1);
     engine::GameObject* barParent = ui->starProgressBar->gameObject().parent();
     EXPECT_FALSE(barParent->activeSelf());
     ui->OnLineLengthChanged(35.0f);
     EXPECT_EQ(ui->currentStars, 2);
-    Setup(kUnlistedLevel, 2);
+    SetUpLevel(kUnlistedLevel, 2);
     EXPECT_TRUE(barParent->activeSelf());
     EXPECT_FLOAT_EQ(ui->starProgressBar->progressBar->value, 1.0f);
 }
 
 TEST_F(LevelUITest, TheTitleNamesTheLevelAndFadesOnRealTime) {
-    Setup(kUnlistedLevel, 12);
+    SetUpLevel(kUnlistedLevel, 12);
     engine::Time::SetTimeScale(0.0f);
     EXPECT_EQ(ui->levelinfoText->text, "LEVEL 12");
     auto* group = ui->levelInfoBg->GetComponent<engine::CanvasGroup>();
@@ -123,7 +123,7 @@ TEST_F(LevelUITest, RecordButtonsFollowTheSwitchOnlyWhenTheSolutionSheetIsActive
         Restart();
         PassLevels(row.passed);
         Reg::videoRecordStatus = row.recording;
-        Setup(kUnlistedLevel, 6);
+        SetUpLevel(kUnlistedLevel, 6);
         EXPECT_EQ(Shown(ui->recordOnButton), row.onShown);
         EXPECT_EQ(Shown(ui->recordOffButton), row.offShown);
     }
@@ -131,7 +131,7 @@ TEST_F(LevelUITest, RecordButtonsFollowTheSwitchOnlyWhenTheSolutionSheetIsActive
 
 TEST_F(LevelUITest, TheRecordSwitchTurnsRecordingOnAndOff) {
     PassLevels(5);
-    Setup(kUnlistedLevel, 6);
+    SetUpLevel(kUnlistedLevel, 6);
     Tap(ui->recordOffButton);
     EXPECT_TRUE(Reg::videoRecordStatus);
     EXPECT_TRUE(Shown(ui->recordOnButton));
@@ -145,7 +145,7 @@ TEST_F(LevelUITest, TheRecordSwitchTurnsRecordingOnAndOff) {
 }
 
 TEST_F(LevelUITest, PauseAndRestartRaiseTheirEventsUntilDisposed) {
-    Setup(kUnlistedLevel, 3);
+    SetUpLevel(kUnlistedLevel, 3);
     Tap(ui->pauseButton);
     Tap(ui->restartButton);
     EXPECT_EQ(events.seen, (std::vector<std::string>{"GamePause", "Restart"}));
@@ -167,7 +167,7 @@ TEST_F(LevelUITest, AHintPressAnsweringTheGuideIsFreeAndCountsNoClick) {
         SCOPED_TRACE(row.guide);
         UserStrategy::SetHintClicks(0);
         events.seen.clear();
-        Setup(kUnlistedLevel, 3);
+        SetUpLevel(kUnlistedLevel, 3);
         ui->ShowOrHideHintGuide(row.guide);
         Frames(1);
         Tap(ui->hintButton);
@@ -180,7 +180,7 @@ TEST_F(LevelUITest, AHintPressAnsweringTheGuideIsFreeAndCountsNoClick) {
 }
 
 TEST_F(LevelUITest, AGuideMaskTakesPressesExceptOnTheButtonItPointsAt) {
-    Setup(kUnlistedLevel, 3);
+    SetUpLevel(kUnlistedLevel, 3);
     ui->ShowOrHideInkGuide(true);
     Frames(1);
     EXPECT_TRUE(ui->IsInkGuideShowing());
@@ -195,7 +195,7 @@ TEST_F(LevelUITest, AGuideMaskTakesPressesExceptOnTheButtonItPointsAt) {
 }
 
 TEST_F(LevelUITest, TheGuideHandPulsesOnRealTime) {
-    Setup(kUnlistedLevel, 3);
+    SetUpLevel(kUnlistedLevel, 3);
     engine::Time::SetTimeScale(0.0f);
     ui->ShowOrHideHintGuide(true);
     engine::Transform& hand = ui->guideHand->transform();
@@ -220,7 +220,7 @@ TEST_F(LevelUITest, TheNudgeWobblesTheHintButtonAndBrightensItsFaceOnRealTime) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hintType);
         hud->configText = "{\"hint\": {\"type\": " + std::to_string(row.hintType) + "}}";
-        Setup(kUnlistedLevel, 3);
+        SetUpLevel(kUnlistedLevel, 3);
         auto* face = dynamic_cast<engine::Image*>(ui->hintButton->targetGraphic.get());
         ASSERT_NE(face, nullptr);
         engine::Transform& button = ui->hintButton->transform();
@@ -273,7 +273,7 @@ TEST_F(LevelUITest, TheBandsFitEveryWindowShapeAndStayClearOfThePlayArea) {
     for (const Row& row : {Row{540, 960}, Row{768, 1024}, Row{540, 1200}, Row{1080, 1920}}) {
         SCOPED_TRACE(::testing::Message() << row.width << "x" << row.height);
         engine::Screen::SetSize(row.width, row.height);
-        Setup(kUnlistedLevel, 6);
+        SetUpLevel(kUnlistedLevel, 6);
         // The level camera shows 10.8 units across; play stays within y in [-6.2, 5.6].
         const float halfHeight = 5.4f * static_cast<float>(row.height) / static_cast<float>(row.width);
         const float pixelsPerUnit = static_cast<float>(row.width) / 10.8f;

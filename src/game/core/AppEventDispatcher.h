@@ -126,7 +126,7 @@ void AppEventDispatcher::AddEventListener(AppEventType type, AppEventListener<TE
     }
     if (!slot || slot->RecordType() != typeid(TEvent)) slot = std::make_shared<TypedList<TEvent>>();
     WatchOwner(listener.LifetimeOwner());
-    auto entry = std::make_shared<typename TypedList<TEvent>::Entry>(std::move(listener));
+    auto entry = std::make_shared<typename TypedList<TEvent>::Entry>(typename TypedList<TEvent>::Entry{std::move(listener)});
     static_cast<TypedList<TEvent>&>(*slot).entries.push_back(std::move(entry));
 }
 
