@@ -54,7 +54,9 @@ std::string LastLine(const std::filesystem::path& file) {
 
 std::string SolutionRun::Line() const {
     if (!error.empty() && level == 0) return fmt::format("{0}  ERROR  {1}", solution.string(), error);
-    if (!error.empty()) return fmt::format("level {0:>3}  ERROR  {1}", level, error);
+    const char* what = challenge ? "challenge" : "level";
+    if (!error.empty()) return fmt::format("{0} {1:>3}  ERROR  {2}", what, level, error);
+    if (challenge) return fmt::format("{0} {1:>3}  {2:<7}  frames {3}", what, level, won ? "won" : "NOT WON", frames);
     std::string line = fmt::format("level {0:>3}  {1:<7}  ink {2:>4}  stars {3}/{4}  frames {5}", level,
                                    won ? "won" : "NOT WON", ink, stars, neededStars, frames);
     if (won && stars < neededStars) line += "  TOO FEW STARS";
@@ -71,6 +73,7 @@ SolutionRun PlaySolution(const std::filesystem::path& game, const std::filesyste
         return run;
     }
     run.level = read->level;
+    run.challenge = read->challenge;
     run.neededStars = read->stars;
     TempDir dir;
     if (dir.path().empty()) {
@@ -98,6 +101,16 @@ SolutionRun PlaySolution(const std::filesystem::path& game, const std::filesyste
         return run;
     }
     const nlohmann::json result = nlohmann::json::parse(last, nullptr, false);
+    if (run.challenge) {
+        const nlohmann::json round = result.is_object() ? result.value("challenge", nlohmann::json()) : nlohmann::json();
+        if (!round.is_object() || round.value("id", 0) != run.level) {
+            run.error = "the game's result line tells no round of this challenge level: " + last;
+            return run;
+        }
+        run.won = round.value("outcome", nlohmann::json()) == "win";
+        run.frames = result.value("frames", 0);
+        return run;
+    }
     const nlohmann::json level = result.is_object() ? result.value("level", nlohmann::json()) : nlohmann::json();
     if (!level.is_object() || !level.value("ink", nlohmann::json()).is_number_integer() ||
         !level.value("stars", nlohmann::json()).is_number_integer()) {

@@ -10,7 +10,8 @@ namespace tamblin::verify {
 
 struct SolutionRun {
     std::filesystem::path solution;
-    int level = 0;          // level id the solution is for
+    int level = 0;          // level id (or challenge level id) the solution is for
+    bool challenge = false; // a challenge level's solution: won is all it needs
     int neededStars = 0;    // stars the solution states
     std::string error;      // why the run told nothing; empty when it ran
     bool won = false;
@@ -19,7 +20,8 @@ struct SolutionRun {
     int frames = 0;
 
     bool passed() const { return error.empty() && won && stars >= neededStars; }
-    // "level  12  won   ink   35  stars 3/3  frames 480", or the reason it failed.
+    // "level  12  won   ink   35  stars 3/3  frames 480" ("challenge   3  won  frames 300"), or the
+    // reason it failed.
     std::string Line() const;
 };
 

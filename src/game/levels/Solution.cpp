@@ -61,6 +61,8 @@ std::optional<SolutionStroke> ReadStroke(const json& j, size_t index, std::strin
 
 }  // namespace
 
+std::string Solution::SceneName() const { return (challenge ? "Challenge" : "Level") + std::to_string(level); }
+
 std::optional<Solution> Solution::Load(const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
     auto text = engine::FileContent::Read(path, ec);
@@ -80,11 +82,13 @@ std::optional<Solution> Solution::Parse(const std::string& text, std::string& er
         return std::nullopt;
     }
     Solution s;
-    if (!OnlyKeys(j, {"level", "stars", "frames", "strokes"}, error, "the solution") ||
-        !ReadInt(j, "level", 1, s.level, error, "the solution") || !ReadInt(j, "stars", 1, s.stars, error, "the solution") ||
-        !ReadInt(j, "frames", 1, s.frames, error, "the solution")) {
-        return std::nullopt;
-    }
+    s.challenge = j.contains("challenge");
+    const bool read = s.challenge ? OnlyKeys(j, {"challenge", "frames", "strokes"}, error, "a challenge solution") &&
+                                        ReadInt(j, "challenge", 1, s.level, error, "the solution")
+                                  : OnlyKeys(j, {"level", "stars", "frames", "strokes"}, error, "the solution") &&
+                                        ReadInt(j, "level", 1, s.level, error, "the solution") &&
+                                        ReadInt(j, "stars", 1, s.stars, error, "the solution");
+    if (!read || !ReadInt(j, "frames", 1, s.frames, error, "the solution")) return std::nullopt;
     if (s.stars > 3) {
         error = "the solution's \"stars\" must be 1, 2 or 3";
         return std::nullopt;
