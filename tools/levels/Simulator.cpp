@@ -89,13 +89,15 @@ Outcome Simulator::PlayHere(const Solution& solution) {
     const int lastLift = solution.strokes.empty() ? 0 : solution.strokes.back().liftFrame();
     Outcome outcome;
     int still = 0;
+    engine::Ref<engine::GameObject> goal;  // looked up once: a search by tag every frame costs more than the frame
     for (int frame = 0; frame < solution.frames; ++frame) {
         world.Frame(engine::Clock::kFixedDeltaTime);
         outcome.frames = frame + 1;
         Ball* ball = Ball::Instance();
         if (!ball) continue;
         const engine::Vec3 at = ball->gameObject().transform().position();
-        if (const engine::GameObject* goal = world.FindWithTag("Finish")) {
+        if (!goal) goal = world.FindWithTag("Finish");
+        if (goal) {
             const engine::Vec3 g = goal->transform().position();
             outcome.closest = std::min(outcome.closest, engine::Vec2::Distance(at.xy(), g.xy()));
         }
