@@ -13,6 +13,11 @@ engine::Vec2 Along(engine::Vec2 from, double angle, double length) {
     return {static_cast<float>(from.x + length * std::cos(angle)), static_cast<float>(from.y + length * std::sin(angle))};
 }
 
+// To a thousandth of a unit, as a solution file keeps it: what is searched is what is written.
+engine::Vec2 Rounded(engine::Vec2 p) {
+    return {static_cast<float>(std::round(p.x * 1000.0) / 1000.0), static_cast<float>(std::round(p.y * 1000.0) / 1000.0)};
+}
+
 // The points a finger passes through along `waypoints`, at most kFingerStep apart, each waypoint kept.
 std::vector<engine::Vec2> Trace(const std::vector<engine::Vec2>& waypoints) {
     std::vector<engine::Vec2> points{waypoints.front()};
@@ -21,6 +26,7 @@ std::vector<engine::Vec2> Trace(const std::vector<engine::Vec2>& waypoints) {
         const int count = std::max(1, static_cast<int>(std::ceil(engine::Vec2::Distance(a, b) / kFingerStep - 1e-6f)));
         for (int s = 1; s <= count; ++s) points.push_back(engine::Vec2::Lerp(a, b, static_cast<float>(s) / count));
     }
+    for (engine::Vec2& p : points) p = Rounded(p);
     return points;
 }
 

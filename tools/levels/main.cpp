@@ -16,6 +16,7 @@
 #include "Simulator.h"
 #include "StarThresholds.h"
 #include "engine/resources/Resources.h"
+#include "game/levels/SolutionPerturbation.h"
 #include "game/levels/LevelSceneSource.h"
 
 namespace {
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     std::string output, statsOutput;
     bool dryRun = false;
+    std::string replay;
     cli.add_option("level", levelText, "Level id, or a level file (its assets are the folder above Levels/)")->required();
     cli.add_option("--seed", options.seed, "Seed of the search")->capture_default_str();
     cli.add_option("--explore", options.explore, "Random candidates for each number of strokes")->capture_default_str()->check(CLI::PositiveNumber);
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
     cli.add_option("--output,-o", output, "Solution file to write (default: Solutions/Level{id}.json of the assets)");
     cli.add_option("--stats", statsOutput, "Difficulty file to write (default: LevelStats/Level{id}.json of the assets)");
     cli.add_flag("--dry-run", dryRun, "Write nothing, only report");
+    cli.add_option("--replay", replay, "Only play this solution file as the search plays candidates, and its shaken replays");
     CLI11_PARSE(cli, argc, argv);
 
     const std::optional<int> level = LevelArgument(levelText);
@@ -88,6 +91,23 @@ int main(int argc, char** argv) {
     if (!simulator.error().empty()) {
         std::cerr << "tamblin-solve: level " << *level << " cannot be played: " << simulator.error() << "\n";
         return 2;
+    }
+    if (!replay.empty()) {
+        std::string error;
+        auto solution = tamblin::Solution::Load(replay, error);
+        if (!solution) {
+            std::cerr << "tamblin-solve: " << error << "\n";
+            return 2;
+        }
+        std::vector<tamblin::Solution> plays{*solution};
+        for (int r = 0; r < tamblin::SolutionPerturbation::kReplays; ++r) plays.push_back(tamblin::SolutionPerturbation::Replay(*solution, r));
+        const std::vector<Outcome> outcomes = simulator.Play(plays);
+        for (size_t i = 0; i < outcomes.size(); ++i) {
+            const Outcome& o = outcomes[i];
+            std::cout << fmt::format("{0:<9} {1:<7}  ink {2:>4}  stars {3}  frames {4}\n", i == 0 ? "unshaken" : fmt::format("shaken {0}", i - 1),
+                                     o.crashed ? "CRASHED" : o.won ? "won" : "not won", o.ink, o.stars, o.frames);
+        }
+        return outcomes[0].won ? 0 : 1;
     }
     const SearchResult found = Search(simulator, options, [](const std::string& line) { std::cerr << "  " << line << "\n"; });
     const double perCore = found.seconds > 0 ? found.candidates / found.seconds / jobs : 0.0;
