@@ -81,11 +81,13 @@ def wall_against_fall(rng):
 
 
 def push_resting_body(rng):
-    """A wheel rests above the ball's shelf: a line for it to roll over knocks the ball off."""
+    """A wheel rests above the ball's shelf, a lip holds the ball: a line for the wheel to roll over knocks it off."""
     shelf = rng.uniform(1.0, 1.8)
     gx = rng.uniform(3.8, 4.4)
-    return [piece("Circle", "wheel", at=[-4.5, r2(shelf + 2.8)], size=1.0, mass=2),
-            wall((-3.3, shelf + 1.15), (4.4, 0.3), -20), wall((1.8, shelf), (2.4, 0.3)), ball((2.55, shelf + 0.45)),
+    gap = rng.uniform(2.2, 2.8)
+    sx = -1.23 + gap + 1.0
+    return [piece("Circle", "wheel", at=[-4.5, r2(shelf + 2.0)], size=1.0, mass=2),
+            wall((-3.3, shelf + 0.35), (4.4, 0.3), -12), wall((sx, shelf), (2.0, 0.3)), wall((sx + 0.95, shelf + 0.25), (0.1, 0.25)), ball((sx + 0.55, shelf + 0.45)),
             wall((gx, -2.2), (2.0, 0.4)), wall((gx + 0.8, -1.2), (0.4, 2.4)), goal((gx, -1.6)),
             danger((-1.0, -4.6), (8.4, 0.5))], {"rigid2Wakeup": [{"ref": "wheel"}]}
 

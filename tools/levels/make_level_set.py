@@ -29,6 +29,8 @@ CHAPTER_SIZE = 10
 # How hard the solver looks for each level: random candidates for each number of strokes, and
 # changed candidates near the wins.
 SOLVE_OPTIONS = ["--explore", "1200", "--refine", "300"]
+# Archetypes whose wins random lines seldom find get a longer search.
+SOLVE_OPTIONS_OF = {"laser-switch": ["--explore", "3000", "--refine", "300"]}
 # A level its solver wins with less ink than this is won by a tap, unless a tap at the right
 # time is its idea (the archetypes of TAP_ARCHETYPES).
 MIN_REFERENCE_INK = 12
@@ -45,10 +47,10 @@ RANGES = [(1, 50, "easy", "teaches: one idea a level, one or two lines"),
 # archetype's level turned left to right; lift moves the whole level up (down when negative). The
 # chapter's levels are numbered by difficulty once solved.
 PLAN = {
-    3: [("ledge-roll", 1, False, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("wall-bridge", 101, False, 0), ("cover", 1, False, 0), ("ledge-roll", 2, True, 0), ("bridge", 2, True, 0), ("cup", 1, False, 0), ("push", 1, False, 0), ("portal-chain", 1, False, 0)],
+    3: [("cover", 3, False, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("wall-bridge", 101, False, 0), ("cover", 1, False, 0), ("ledge-roll", 2, True, 0), ("bridge", 2, True, 0), ("cup", 1, False, 0), ("two-pits", 101, False, 0), ("portal-chain", 1, False, 0)],
     4: [("cover", 2, True, 0), ("catch", 2, True, 0), ("wall-bridge", 102, True, 0), ("gravity-flip", 1, False, 0), ("net", 1, False, 0), ("vanishing-path", 1, False, 0), ("two-ramps", 1, False, 0), ("rope", 1, False, 0), ("mover-timing", 1, False, 0), ("laser-switch", 1, False, 0)],
-    5: [("ledge-roll", 3, False, 0), ("bridge", 3, False, 0), ("two-pits", 1, False, 0), ("cup", 2, True, 0), ("push", 2, True, 0), ("portal-chain", 2, True, 0), ("gravity-flip", 2, True, 0), ("net", 2, True, 0), ("wall-bridge", 1, False, 0), ("laser-switch", 2, True, 0)],
-    6: [("catch", 3, False, 0), ("cover", 3, False, 0), ("wall-bridge", 203, False, 0), ("ledge-roll", 4, True, 0), ("bridge", 4, True, 0), ("vanishing-path", 2, True, 0), ("rope", 2, True, 0), ("mover-timing", 2, True, 0), ("two-ramps", 2, True, 0), ("two-pits", 2, True, 0)],
+    5: [("ledge-roll", 3, False, 0), ("bridge", 3, False, 0), ("two-pits", 1, False, 0), ("cup", 2, True, 0), ("cover", 102, True, 0), ("portal-chain", 2, True, 0), ("gravity-flip", 2, True, 0), ("net", 2, True, 0), ("wall-bridge", 1, False, 0), ("laser-switch", 2, True, 0)],
+    6: [("catch", 3, False, 0), ("ledge-roll", 1, False, 0), ("wall-bridge", 203, False, 0), ("ledge-roll", 4, True, 0), ("bridge", 4, True, 0), ("vanishing-path", 2, True, 0), ("rope", 2, True, 0), ("mover-timing", 2, True, 0), ("two-ramps", 2, True, 0), ("two-pits", 2, True, 0)],
     7: [("cup", 4, True, 0), ("push", 3, False, 0), ("portal-chain", 3, False, 0), ("gravity-flip", 4, True, 0), ("net", 4, True, 0), ("laser-switch", 3, False, 0), ("wall-bridge", 2, True, 0), ("two-ramps", 3, False, 0), ("catch", 4, True, 0), ("bridge", 5, False, 0)],
     8: [("ledge-roll", 5, False, 0), ("cover", 4, True, 0), ("wall-bridge", 104, True, 0), ("two-pits", 3, False, 0), ("vanishing-path", 5, False, 0), ("rope", 3, False, 0), ("mover-timing", 3, False, 0), ("push", 4, True, 0), ("cup", 6, True, 0), ("portal-chain", 4, True, 0)],
     9: [("bridge", 6, True, 0), ("catch", 5, False, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("laser-switch", 4, True, 0), ("wall-bridge", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 6, True, 0), ("two-pits", 4, True, 0), ("cover", 5, False, 0)],
@@ -97,8 +99,9 @@ def stats_of(level_id):
     return json.loads(path.read_text(encoding="utf-8")) if path.exists() else None
 
 
-def solve(level_id, solver, jobs):
-    result = subprocess.run([str(solver), str(level_id), "--jobs", str(jobs), *SOLVE_OPTIONS], capture_output=True, text=True)
+def solve(level_id, archetype, solver, jobs):
+    options = SOLVE_OPTIONS_OF.get(archetype, SOLVE_OPTIONS)
+    result = subprocess.run([str(solver), str(level_id), "--jobs", str(jobs), *options], capture_output=True, text=True)
     last = result.stdout.strip().splitlines()[-2:] if result.stdout.strip() else [result.stderr.strip()]
     print(f"  {level_id}: " + " | ".join(last), flush=True)
     return result.returncode == 0
@@ -120,10 +123,10 @@ def order_by_difficulty(chapter):
             path.write_text(text, encoding="utf-8")
 
 
-def solved_files(chapter):
-    """The chapter's levels already solved, by their pieces: their level, solution and stats texts."""
+def solved_files():
+    """The planned levels already solved, by their pieces: their level, solution and stats texts."""
     found = {}
-    for level_id in chapter_ids(chapter):
+    for level_id in (i for chapter in PLAN for i in chapter_ids(chapter)):
         if all(p.exists() for p in paths(level_id)):
             texts = [p.read_text(encoding="utf-8") for p in paths(level_id)]
             found[json.dumps(json.loads(texts[0])["objects"])] = texts
@@ -148,7 +151,7 @@ def make_level(level_id, entry, known, solver, jobs):
                 path.write_text(renumbered(text, key, level_id), encoding="utf-8")
         else:
             paths(level_id)[0].write_text(render(content), encoding="utf-8")
-        if not cached and not solve(level_id, solver, jobs):
+        if not cached and not solve(level_id, tried[0], solver, jobs):
             print(f"  level {level_id} {tried}: no robust win", file=sys.stderr)
         elif stats_of(level_id)["reference_ink"] < MIN_REFERENCE_INK and tried[0] not in TAP_ARCHETYPES:
             print(f"  level {level_id} {tried}: won by a tap", file=sys.stderr)
@@ -159,11 +162,10 @@ def make_level(level_id, entry, known, solver, jobs):
     return None
 
 
-def make_chapter(chapter, solver, jobs):
-    """Writes and solves the chapter's levels (a level solved before, under any of the chapter's
-    ids, keeps its solution) and numbers them by difficulty; false when one has no fair win."""
+def make_chapter(chapter, known, solver, jobs):
+    """Writes and solves the chapter's levels (a level among `known`, solved before under any
+    id, keeps its solution) and numbers them by difficulty; false when one has no fair win."""
     print(f"chapter {chapter}", flush=True)
-    known = solved_files(chapter)
     for directory in ("Levels", "Solutions", "LevelStats"):
         (ASSETS / directory).mkdir(parents=True, exist_ok=True)
     failed = [level_id for level_id, entry in zip(chapter_ids(chapter), PLAN[chapter])
@@ -283,8 +285,9 @@ def main():
     ok = True
     if not args.docs_only:
         solver = args.build / "tools" / "levels" / "tamblin-solve"
+        known = solved_files()
         for chapter in args.chapters or sorted(PLAN):
-            ok = make_chapter(chapter, solver, args.jobs) and ok
+            ok = make_chapter(chapter, known, solver, args.jobs) and ok
     subprocess.run([sys.executable, str(ROOT / "tools" / "catalogue" / "make_catalogue.py")], check=True)
     entries = planned_entries()
     docs(entries)
