@@ -36,7 +36,7 @@ namespace {
 constexpr int kStillFrames = 45;
 // A ball this far out of the play area is not coming back.
 constexpr float kOutside = 9.0f;
-// A play that takes longer than this has hung (a pile of bodies the physics cannot settle) and is stopped.
+// A play that takes longer than this (a normal one takes a few hundredths of a second) is stopped.
 constexpr auto kPlayTimeLimit = std::chrono::seconds(20);
 
 // The level's budget, the catalogue's most ink for one star; 0 when the catalogue does not say.
@@ -151,7 +151,7 @@ std::vector<Outcome> Simulator::Play(const std::vector<Solution>& solutions) {
                 }
                 kill(child, SIGKILL);
                 waitpid(child, &status, 0);
-                hung_.push_back(solutions[it->second.index]);
+                stopped_.push_back(solutions[it->second.index]);
             }
             Outcome got;
             got.crashed = true;

@@ -116,10 +116,10 @@ int main(int argc, char** argv) {
                              "({8:.0f} candidates/s/core, {9:.0f}x real time/core)\n",
                              *level, found.candidates, found.wins, found.winRate(), found.exploreCandidates, std::max(1, found.strokes),
                              found.seconds, jobs, perCore, realTime);
-    if (!simulator.hung().empty()) {
-        const std::filesystem::path hung = std::filesystem::temp_directory_path() / fmt::format("tamblin-solve-hung-level{0}.json", *level);
-        WriteFile(hung, simulator.hung().front().Dump());
-        std::cout << fmt::format("level {0}: {1} play(s) hung and were stopped; the first is {2}\n", *level, simulator.hung().size(), hung.string());
+    if (!simulator.stopped().empty()) {
+        const std::filesystem::path slow = std::filesystem::temp_directory_path() / fmt::format("tamblin-solve-slow-level{0}.json", *level);
+        WriteFile(slow, simulator.stopped().front().Dump());
+        std::cout << fmt::format("level {0}: {1} play(s) took over 20 s and were stopped; the first is {2}\n", *level, simulator.stopped().size(), slow.string());
     }
     if (!found.solution) {
         std::cout << fmt::format("level {0}: no win that {1} of 10 shaken replays still win\n", *level, options.robustWins);
