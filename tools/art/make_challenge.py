@@ -98,7 +98,7 @@ def icon_button(ident, label, at, colour, dark, icon, size=(600, 150), font=60, 
 def challenge_continue_dialog():
     size = (880, 1180)
     ring_track = {"name": "RingTrack", "components": [
-        rect((420, 420), (0, 150)), image("#E2DACB", sprite=ART + "ring", raycastTarget=False)]}
+        rect((420, 420), (0, 150)), image("#FFFFFF50", sprite=ART + "ring", raycastTarget=False)]}
     ring = {"id": "countDown", "name": "Ring", "components": [
         rect((420, 420), (0, 150)),
         image(WHITE, sprite=ART + "ring", raycastTarget=False, imageType=1, fillMethod=2, fillOrigin=2,
