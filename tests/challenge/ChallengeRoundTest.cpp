@@ -146,6 +146,7 @@ TEST_F(ChallengeRound, AWonRoundGoesOnToTheNextAfterItsPauseAndNamesTheRoundWonW
 }
 
 TEST_F(ChallengeRound, AnOpenDialogFreezesTheRoundAndTheLastOneClosingResumesIt) {
+    WriteCatalogue({});  // round 2 plays challenge level 2, whose middle is open for a stroke
     PlayRound(2);
     auto prompt = std::make_shared<PromptDialogContext>();
     ASSERT_TRUE(DialogManager::Instance().ShowDialog(DialogType::PromptDialog, prompt, DialogShowOption::STACK));
