@@ -122,10 +122,10 @@ def light():
 
 
 def ring():
-    # The countdown's ring: the dialog fills it radially.
+    # The countdown's ring, white for the dialog to tint: it fills it radially over a pale track.
     def colour_at(x, y):
         d = math.hypot(x - 0.5, y - 0.5)
-        return GOLD if 0.4 < d < 0.5 else None
+        return WHITE if 0.4 < d < 0.5 else None
     return supersampled(160, colour_at)
 
 

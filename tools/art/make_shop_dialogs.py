@@ -149,7 +149,7 @@ def shop_ball_element():
     face["children"][0]["components"][0]["anchoredPosition"] = [28, 0]
     face["children"][0]["id"] = "price"
     face["children"].insert(0, picture("Coin", "Image/Dialogs/coin", (64, 64), (-82, 0)))
-    use = labelled(tinted(moving_button("use", "USE", (0, -146), WHITE, GREEN_DARK, size=(260, 104), font=50),
+    use = labelled(tinted(moving_button("use", "USE", (0, -146), WHITE, "#00000059", size=(260, 104), font=50),
                           {"normalColor": GREEN, "highlightedColor": GREEN, "pressedColor": GREEN_DARK,
                            "disabledColor": INK}), "useText")
     return {"id": "row", "name": "ShopBallElement", "components": [
@@ -193,7 +193,7 @@ def welcome_back_dialog():
                                         image(WHITE, sprite="Image/Reward/light", raycastTarget=False)]},
         picture("Gift", "Image/Dialogs/gift", (260, 260), (0, 120)),
         picture("Coin", "Image/Dialogs/coin", (100, 100), (-100, -70)),
-        text("Amount", "+30", 96, (90, -70), box=(300, 130), align=MIDDLE_LEFT, colour=AMBER_DARK, ident="initCountText"),
+        text("Amount", "+30", 96, (110, -70), box=(300, 130), align=MIDDLE_LEFT, colour=AMBER_DARK, ident="initCountText"),
         watch, claim,
         close_button("closeButton", size),
     ], {"watchADButton": ref("watchADButton"), "claimButton": ref("claimButton"), "closeButton": ref("closeButton"),
@@ -204,7 +204,7 @@ def welcome_back_dialog():
     # The balance the coins fly to stays at the top while the panel slides away; the flying coins
     # start from the middle of the screen.
     root["children"] += [
-        {"name": "CoinSlot", "components": [anchored((330, 110), (1, 1), (-210, -100))], "children": [balance()]},
+        {"name": "CoinSlot", "components": [anchored((330, 110), (0.5, 1), (0, -100))], "children": [balance()]},
         {"id": "coinAnimContainer", "name": "FlyingCoins", "components": [rect((10, 10))], "children": [
             hidden(picture("Coin", "Image/Dialogs/coin", (110, 110), ident="flyingCoin"))]}]
     return root
@@ -280,7 +280,7 @@ def game_continue_dialog():
     clock = {"name": "Countdown", "components": [rect((170, 170), (-300, 0))], "children": [
         {"name": "Track", "components": [stretch(), image("#E2DACB", sprite="Image/Reward/ring", raycastTarget=False)]},
         {"id": "countDownImage", "name": "Fill", "components": [stretch(), image(
-            WHITE, sprite="Image/Reward/ring", raycastTarget=False, imageType=1, fillMethod=2, fillOrigin=2,
+            AMBER, sprite="Image/Reward/ring", raycastTarget=False, imageType=1, fillMethod=2, fillOrigin=2,
             fillAmount=1.0)]}]}
     buttons = group("buttonAreaContainer", "Buttons", (880, 200), (0, -330), [clock, watch])
     root = dialog("GameContinueDialog", size, [
