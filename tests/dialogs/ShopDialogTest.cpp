@@ -143,6 +143,12 @@ TEST_F(ShopTest, OnlyTheAnswerForThePackUnderWayGrantsItsCoins) {
     PaymentController::PaymentSuccess("coin_pack_10");
     PaymentController::PaymentSuccess("coin_pack_10");
     EXPECT_EQ(shop->willAddCoins(), 6000);
+    ShopCoinElement* bought = PackRow(*shop, "coin_pack_10");
+    EXPECT_EQ(shop->coinItemImage.get(), bought->coinImage.get()) << "the coins fly from the pack bought";
+    const engine::GameObject* first = shop->coinAnimContainer->children().front();
+    const engine::Vec3 from = bought->coinImage->transform().position();
+    EXPECT_NEAR(first->transform().position().y, from.y, 1.0f);
+    EXPECT_NEAR(first->transform().position().x, from.x, 1.0f);
     Seconds(0.7);
     EXPECT_EQ(CurrencyManager::CoinCount(), before) << "added part-way through the flight";
     Seconds(0.3);
