@@ -59,10 +59,10 @@ TEST(SolutionShaking, EveryReplayMovesEachStrokeTheFullShiftAndStartsItAtMostTwo
         ASSERT_EQ(shaken.strokes.size(), 2u);
         for (size_t k = 0; k < 2; ++k) {
             const engine::Vec2 shift = shaken.strokes[k].points[0] - s.strokes[k].points[0];
-            EXPECT_NEAR(shift.Length(), SolutionPerturbation::kMaxShift, 1e-6);
+            EXPECT_NEAR(shift.Length(), SolutionPerturbation::kMaxShift, 1e-3);
             for (size_t p = 0; p < s.strokes[k].points.size(); ++p) {
                 const engine::Vec2 moved = shaken.strokes[k].points[p] - s.strokes[k].points[p];
-                EXPECT_NEAR(engine::Vec2::Distance(moved, shift), 0.0f, 1e-6) << "the stroke moves as a whole";
+                EXPECT_NEAR(engine::Vec2::Distance(moved, shift), 0.0f, 2e-3) << "the stroke moves as a whole";
             }
         }
         firstShifts.push_back(shaken.strokes[0].points[0] - s.strokes[0].points[0]);
@@ -76,7 +76,7 @@ TEST(SolutionShaking, EveryReplayMovesEachStrokeTheFullShiftAndStartsItAtMostTwo
     // The replays go round the circle: opposite replays move the first stroke opposite ways.
     for (int r = 0; r < SolutionPerturbation::kReplays / 2; ++r) {
         const engine::Vec2 sum = firstShifts[r] + firstShifts[r + SolutionPerturbation::kReplays / 2];
-        EXPECT_NEAR(sum.Length(), 0.0f, 1e-6) << r;
+        EXPECT_NEAR(sum.Length(), 0.0f, 2e-3) << r;
     }
 }
 

@@ -14,7 +14,11 @@ Solution SolutionPerturbation::Replay(const Solution& solution, int replay) {
         SolutionStroke& stroke = shaken.strokes[k];
         const double angle = kTurn * replay / kReplays + kGoldenAngle * static_cast<double>(k);
         const engine::Vec2 shift{static_cast<float>(kMaxShift * std::cos(angle)), static_cast<float>(kMaxShift * std::sin(angle))};
-        for (engine::Vec2& p : stroke.points) p += shift;
+        for (engine::Vec2& p : stroke.points) {
+            // Kept to a thousandth of a unit, as a solution file keeps it, so a replay plays alike read or made.
+            p += shift;
+            p = {static_cast<float>(std::round(p.x * 1000.0) / 1000.0), static_cast<float>(std::round(p.y * 1000.0) / 1000.0)};
+        }
         const int delay = (replay + static_cast<int>(k)) % (kMaxDelay + 1);
         stroke.frame = std::max(stroke.frame + delay, earliest);
         earliest = stroke.liftFrame() + 1;

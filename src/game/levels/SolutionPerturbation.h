@@ -15,7 +15,8 @@ struct SolutionPerturbation {
 
     // Shaken replay `replay` (0 to kReplays - 1) of `solution`. Every stroke is moved the full
     // kMaxShift, each replay and stroke in another direction (the replays go round the circle),
-    // and starts 0, 1 or 2 frames late, never before the stroke before it has lifted. The play
+    // (to the nearest thousandth of a unit, as files keep points) and starts 0, 1 or 2 frames
+    // late, never before the stroke before it has lifted. The play
     // is longer by kMaxDelay frames so every stroke still lifts in time. The same replay of the
     // same solution is always the same.
     static Solution Replay(const Solution& solution, int replay);
