@@ -39,6 +39,12 @@ private:
 
 Outcome Play(const GoldenRun& run, size_t index) {
     RunFolder data(index);
+    // A run that starts from saved progress finds it in its data folder.
+    if (run.spec.contains("data") && run.spec["data"].is_string()) {
+        std::error_code ec;
+        fs::copy(testing::SourcePath(run.spec["data"].get<std::string>()), data.path(), fs::copy_options::recursive, ec);
+        if (ec) return Outcome{"cannot copy the run's data: " + ec.message(), {}};
+    }
     testing::GameRun game = testing::RunHeadless(run.Arguments(data.path()));
     Outcome outcome;
     if (game.exitCode != 0 || !game.result.is_object()) {
@@ -80,6 +86,9 @@ std::vector<std::string> GoldenRun::Arguments(const fs::path& dataDir) const {
     if (text("scene")) arguments.insert(arguments.end(), {"--scene", spec["scene"].get<std::string>()});
     if (text("input")) arguments.insert(arguments.end(), {"--input", testing::SourcePath(spec["input"]).string()});
     if (text("solution")) arguments.insert(arguments.end(), {"--solution", testing::SourcePath(spec["solution"]).string()});
+    if (text("remote_config")) {
+        arguments.insert(arguments.end(), {"--remote-config", testing::SourcePath(spec["remote_config"]).string()});
+    }
     if (spec.contains("frames") && spec["frames"].is_number_integer()) {
         arguments.insert(arguments.end(), {"--frames", std::to_string(spec["frames"].get<int>())});
     }
