@@ -4,7 +4,7 @@ list's cell and star templates (assets/Prefabs/LevelElement, Star) in the dialog
 ground, ink rims, bold titles, pill and round buttons with a darker underside.
 
 Widths stay within 860 canvas units around the centre, so every screen fits from 9:20 to 3:4
-(the canvas matches the 1920-unit height).
+(the canvas matches the 1920-unit height); tests/menus/MenuFitTest.cpp checks it.
 
 Usage: make_menus.py [--check] [--assets DIR]
 """
@@ -67,12 +67,12 @@ def round_button(ident, glyph, transform, colour, dark, caption=None, size=150):
 
 
 def back_button():
-    return round_button("back", "arrow_left.png", anchored((130, 130), (100, -110), (0, 1)), INK, "#000000", size=130)
+    return round_button("back", "arrow_left.png", anchored((120, 120), (95, -110), (0, 1)), INK, "#000000", size=120)
 
 
 def heading(value, ident=None, y=-110):
-    o = {"name": "Title", "components": [anchored((700, 140), (0, y), (0.5, 1)),
-                                          {"type": "Text", "text": value, "font": BOLD, "fontSize": 84, "color": INK,
+    o = {"name": "Title", "components": [anchored((520, 140), (0, y), (0.5, 1)),
+                                          {"type": "Text", "text": value, "font": BOLD, "fontSize": 72, "color": INK,
                                            "alignment": MIDDLE_CENTER, "raycastTarget": False}]}
     if ident:
         o["id"] = ident
@@ -119,10 +119,10 @@ def home():
                                         {"type": "IdleHop", "height": 90, "duration": 0.8, "rest": 0.6}]},
     ]
     title = [
-        {"name": "Title", "components": [anchored((1000, 240), (0, -380), (0.5, 1)),
-                                          {"type": "Text", "text": "TAMBLIN", "font": BOLD, "fontSize": 170, "color": INK,
+        {"name": "Title", "components": [anchored((820, 240), (0, -380), (0.5, 1)),
+                                          {"type": "Text", "text": "TAMBLIN", "font": BOLD, "fontSize": 150, "color": INK,
                                            "alignment": MIDDLE_CENTER, "raycastTarget": False}]},
-        {"name": "Tagline", "components": [anchored((900, 80), (0, -530), (0.5, 1)),
+        {"name": "Tagline", "components": [anchored((820, 80), (0, -530), (0.5, 1)),
                                             {"type": "Text", "text": "draw a line, roll the ball home", "font": "DejaVuSans",
                                              "fontSize": 46, "color": GREY, "alignment": MIDDLE_CENTER, "raycastTarget": False}]},
     ]
@@ -147,18 +147,20 @@ def difficulty_card(ident, title, levels, at, colour, dark, lock_id=None, guide=
     children = [
         {"name": "Underside", "components": [stretch((0, -16)), image(dark, 56, raycastTarget=False)]},
         {"id": ident, "name": "Face", "components": [stretch(), image(colour, 56), {"type": "Button"}], "children": [
-            text("Name", title, 92, (-110, 40), box=(520, 130), colour=WHITE, align=MIDDLE_LEFT),
-            text("Levels", levels, 44, (-110, -60), box=(520, 70), colour=WHITE, align=MIDDLE_LEFT, bold=False),
+            text("Name", title, 92, (-120, 40), box=(480, 130), colour=WHITE, align=MIDDLE_LEFT),
+            text("Levels", levels, 44, (-120, -60), box=(480, 70), colour=WHITE, align=MIDDLE_LEFT, bold=False),
             {"name": "Count", "components": [rect((230, 110), (250, 0)), image("#00000033", 55, raycastTarget=False)],
              "children": [text("Value", "0/0", 56, box=(230, 110), colour=WHITE, ident=ident + "Count")]}]}]
     if lock_id:
-        # Locked: the card greys over entirely and says what opens it.
-        children.append({"id": lock_id, "name": "Lock", "components": [
-            rect((w, h)), image("#CFC8BA", 56, raycastTarget=False)], "children": [
-            text("Name", title, 92, (-110, 40), box=(520, 130), colour="#8A857B", align=MIDDLE_LEFT),
-            text("Hint", "Pass level 20 to open" if ident == "normal" else "Pass level 80 to open", 44, (-110, -60),
-                 box=(520, 70), colour=INK, align=MIDDLE_LEFT),
-            icon("Padlock", "lock.png", (130, 130), (250, 0), INK)]})
+        # Locked: the card greys over entirely, underside and all, and says what opens it.
+        hint = "Pass level 20 to open" if ident == "normal" else "Pass level 80 to open"
+        children.append({"id": lock_id, "name": "Lock", "components": [stretch(), image("#00000000", raycastTarget=False)],
+                         "children": [
+            {"name": "Underside", "components": [stretch((0, -16)), image("#B3AB9C", 56, raycastTarget=False)]},
+            {"name": "Face", "components": [stretch(), image("#D6CFC2", 56, raycastTarget=False)]},
+            text("Name", title, 92, (-120, 40), box=(480, 130), colour="#8A857B", align=MIDDLE_LEFT),
+            text("Hint", hint, 40, (-100, -60), box=(520, 70), colour=INK, align=MIDDLE_LEFT, bold=False),
+            icon("Padlock", "lock.png", (120, 120), (270, 0), INK)]})
     if guide:
         children.append({"id": "normalGuide", "name": "Guide", "active": False, "components": [
             rect((170, 170), (330, -120)), image(WHITE, sprite="Image/Level/hand.png", preserveAspect=True, raycastTarget=False)]})
@@ -179,26 +181,26 @@ def difficulity():
 
 
 def chapter_card():
-    w, h = 720, 1080
-    thumb = (560, 653)
+    w, h = 600, 960
+    thumb = (480, 541)
     return card("ChapterCard", (w, h), [
         {"id": "cardButton", "name": "Press", "components": [stretch(), image("#00000000"), {"type": "Button"}]},
-        text("Name", "", 66, (0, 455), box=(640, 110), ident="cardName"),
-        {"name": "Frame", "components": [rect((thumb[0] + 16, thumb[1] + 16), (0, 40)), image(INK, 28, raycastTarget=False)],
+        text("Name", "", 62, (0, 395), box=(540, 110), ident="cardName"),
+        {"name": "Frame", "components": [rect((thumb[0] + 16, thumb[1] + 16), (0, 30)), image(INK, 28, raycastTarget=False)],
          "children": [
             {"name": "Blank", "components": [stretch(grow=-16), image("#E9E2D2", 20, raycastTarget=False)]},
             {"id": "cardShot", "name": "Screenshot", "components": [stretch(grow=-16), {"type": "RawImage", "raycastTarget": False}]},
             {"id": "cardLocked", "name": "Locked", "components": [stretch(grow=-16), image("#2B2B2BB3", 20, raycastTarget=False)],
              "children": [
-                icon("Padlock", "lock_white.png", (200, 200), (0, 90)),
+                icon("Padlock", "lock_white.png", (180, 180), (0, 90)),
                 {"name": "Star", "components": [rect((90, 90), (-70, -70)),
                                                 image(WHITE, sprite="Image/Dialogs/star", preserveAspect=True, raycastTarget=False)]},
                 text("Need", "0", 84, (50, -70), box=(170, 110), colour=WHITE, align=MIDDLE_LEFT, ident="cardNeed"),
-                text("Caption", "stars to open", 44, (0, -170), box=(520, 70), colour=WHITE, bold=False)]},
+                text("Caption", "stars to open", 44, (0, -170), box=(440, 70), colour=WHITE, bold=False)]},
             {"id": "cardPassed", "name": "Passed", "components": [rect((120, 120), (thumb[0] / 2 - 20, thumb[1] / 2 - 20)),
                                                                    image(GREEN, 60, raycastTarget=False)],
              "children": [icon("Check", "check.png", (84, 84))]}]},
-        {"id": "cardStars", "name": "Stars", "components": [rect((360, 110), (0, -415)), image("#00000014", 55, raycastTarget=False)],
+        {"id": "cardStars", "name": "Stars", "components": [rect((360, 110), (0, -365)), image("#00000014", 55, raycastTarget=False)],
          "children": [
             {"name": "Star", "components": [rect((80, 80), (-105, 0)),
                                             image(WHITE, sprite="Image/Dialogs/star", preserveAspect=True, raycastTarget=False)]},
@@ -215,7 +217,7 @@ def chapter_list():
     template["id"] = "chapterCard"
     template["active"] = False
     pager = {"id": "pageContainer", "name": "Pages", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 1120], "anchoredPosition": [0, 40]},
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 1000], "anchoredPosition": [0, 20]},
         image("#00000000"),
         {"type": "ScrollPageView", "pageContainer": ref("pageContainer"), "pageNode": ref("pageNode"),
          "paginationNode": ref("dots"), "pageItemPrefab": ref("chapterCard"), "paginationPrefab": ref("dot"),
@@ -224,16 +226,16 @@ def chapter_list():
         "children": [
             template,
             {"id": "pageNode", "name": "Strip", "components": [
-                {"type": "RectTransform", "pivot": [0, 0.5], "sizeDelta": [720, 1120]},
-                {"type": "HorizontalLayoutGroup", "spacing": 200, "childAlignment": 3}]}]}
-    dots = {"name": "Pagination", "components": [anchored((0, 60), (0, 170), (0.5, 0))], "children": [
+                {"type": "RectTransform", "pivot": [0, 0.5], "sizeDelta": [600, 1000]},
+                {"type": "HorizontalLayoutGroup", "spacing": 480, "childAlignment": 3}]}]}
+    dots = {"name": "Pagination", "components": [anchored((420, 60), (0, 170), (0.5, 0)), {"type": "RectMask2D"}], "children": [
         {"id": "dot", "name": "Dot", "active": False, "components": [rect((30, 30)), image(INK, 15), {"type": "Button"}]},
         {"id": "dots", "name": "Dots", "components": [
             {"type": "RectTransform", "pivot": [0, 0.5], "sizeDelta": [0, 60]},
             {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": 3}]}]}
     arrows = [
-        round_button("arrowLeft", "arrow_left.png", anchored((120, 120), (-380, 40), (0.5, 0.5)), INK, "#000000", size=120),
-        round_button("arrowRight", "arrow_right.png", anchored((120, 120), (380, 40), (0.5, 0.5)), INK, "#000000", size=120),
+        round_button("arrowLeft", "arrow_left.png", anchored((100, 100), (-365, 20), (0.5, 0.5)), INK, "#000000", size=100),
+        round_button("arrowRight", "arrow_right.png", anchored((100, 100), (365, 20), (0.5, 0.5)), INK, "#000000", size=100),
     ]
     return screen([heading("CHAPTERS"), back_button(), pager, dots] + arrows, {
         "type": "ChapterListController", "backButton": ref("back"), "chapterList": ref("pageContainer")})
