@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/SettingDialogContext.h"
+#include "game/economy/PaymentController.h"
 #include "game/economy/ShopDialogContext.h"
 #include "game/economy/WelBackDialogContext.h"
 #include "game/levels/ChallengeRecord.h"
@@ -71,17 +72,18 @@ TEST_F(HomeTest, OnlyTheNoAdsPurchaseRemovesItsButton) {
     Show("Home");
     Tap("NoAdButton");
     EXPECT_EQ(menu->bought, (std::vector<std::string>{"no_ads_4"}));
+    PaymentController::PaymentFailure("no_ads_4");
+    EXPECT_EQ(menu->toasts, (std::vector<std::string>{"Pay Failed"}));
     engine::RectTransform* noAd = Named("NoAdButton")->GetComponent<engine::RectTransform>();
     engine::RectTransform* skin = Named("SkinButton")->GetComponent<engine::RectTransform>();
 
     Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentSuccess, "coin_pack_1");
     EXPECT_TRUE(Shown("NoAdButton"));
     Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentFailed, "coin_pack_1");
-    EXPECT_TRUE(menu->toasts.empty());
-    Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentFailed, "no_ads_4");
-    EXPECT_EQ(menu->toasts, (std::vector<std::string>{"Pay Failed"}));
+    EXPECT_EQ(menu->toasts.size(), 1u) << "a coin pack's failure is not Home's to tell";
 
-    Reg::EventDispatcher.DispatchEventWith(AppEventType::PaymentSuccess, "no_ads_4");
+    Tap("NoAdButton");
+    PaymentController::PaymentSuccess("no_ads_4");  // the phone side's answer
     EXPECT_FALSE(Shown("NoAdButton"));
     EXPECT_EQ(skin->anchoredPosition, noAd->anchoredPosition);
     EXPECT_EQ(skin->anchorMin, noAd->anchorMin);
