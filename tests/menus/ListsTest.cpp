@@ -228,6 +228,23 @@ TEST_F(ListsTest, ScrollingAllLevelsRebindsAFixedSetOfCells) {
     EXPECT_EQ(world->FindObjectsOfType<LevelElement>(true).size(), alive);
 }
 
+TEST_F(ListsTest, LeavingTheListLeavesNoCellListeningForThumbnails) {
+    UseCatalogue(ChapterCatalogue({60}, {0}));
+    for (bool throughTheSceneManager : {true, false}) {
+        Show("LevelList");
+        ASSERT_GT(screenshots->LoadEvent.listenerCount(), 0);
+        if (throughTheSceneManager) {
+            manager->LoadScene("Home", TransitionType::None);
+            RunUntilIdle();
+        } else {
+            Show("Home");
+        }
+        world->RunFrames(2);
+        EXPECT_EQ(screenshots->LoadEvent.listenerCount(), 0) << (throughTheSceneManager ? "scene manager" : "direct load");
+        screenshots->AddScreenshot(1, engine::Texture2D::Create(4, 4));
+    }
+}
+
 TEST_F(ListsTest, ScrollEventsAfterDisposeChangeNothing) {
     UseCatalogue(ChapterCatalogue({60}, {0}));
     Show("LevelList");
