@@ -30,12 +30,8 @@ void LevelElement::OnInit() {
     TypedScrollGridViewElement::OnInit();
     if (myButton && !buttonListener_) buttonListener_ = myButton->onClick.AddListener([this] { OnButtonClicked(); });
     if (ScreenshotManager* manager = ScreenshotManager::Instance(); manager && !screenshotListener_) {
-        // By handle: a cell made by the pool and never shown is destroyed without OnDestroy, so it may
-        // miss its chance to unsubscribe.
         screenshotListener_ = manager->LoadEvent.AddListener(
-            [self = engine::Ref<LevelElement>(this)](int levelId, std::shared_ptr<engine::Texture2D> texture) {
-                if (self) self->OnScreenshotLoaded(levelId, texture);
-            });
+            [this](int levelId, std::shared_ptr<engine::Texture2D> texture) { OnScreenshotLoaded(levelId, texture); });
     }
 }
 

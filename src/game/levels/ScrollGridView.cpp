@@ -99,7 +99,6 @@ void ScrollGridView::OnValueChanged(engine::Vec2) {
 }
 
 void ScrollGridView::Dispose() {
-    if (isDisposed_) return;
     if (scrollRect_ && valueListener_) scrollRect_->onValueChanged.RemoveListener(valueListener_);
     valueListener_ = 0;
     if (pooler_) pooler_->Dispose();

@@ -42,8 +42,6 @@ public:
     virtual void Init(engine::GameObject& elementPrefab);
     virtual void Dispose();
     virtual void OnValueChanged(engine::Vec2 value);
-    // A grid that goes with its scene unannounced still gives back its spare cells.
-    void OnDestroy() override { Dispose(); }
     // Does nothing: the window is rebuilt by SetDataSource and scrolling.
     void Rebuild() {}
 
