@@ -2,8 +2,12 @@
 #include <vector>
 
 #include "challenge/ChallengeFixture.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/dialogs/PromptDialogContext.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/gameplay/PhysicsLinePainter.h"
 #include "game/gameplay/Line.h"
 #include "game/levels/ChallengeHUD.h"
@@ -41,6 +45,14 @@ TEST_F(ChallengeRound, ARoundStartsWithUnlimitedInkTheVideosAskedForAndThePlayed
         EXPECT_NE(std::find(device->loads.begin(), device->loads.end(), id), device->loads.end()) << id;
     }
     EXPECT_TRUE(CPlayerPrefs::GetBool(PrefKeys::CHALLENGE_PLAYED, false));
+}
+
+TEST_F(ChallengeRound, TheBallWearsTheSkinInUse) {
+    CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, 2000);
+    CurrencyManager::ResetForTests();
+    ASSERT_TRUE(ShopManager::BuyBall(7));
+    PlayRound(1);
+    EXPECT_EQ(Ball::Instance()->GetComponent<engine::SpriteRenderer>()->sprite, "Image/Shop/ball_7");
 }
 
 TEST_F(ChallengeRound, ALossOffersAContinueOnlyFromRoundTwoWithAVideoReadyAndAtMostThreeTimes) {
@@ -129,7 +141,8 @@ TEST_F(ChallengeRound, AWonRoundGoesOnToTheNextAfterItsPauseAndNamesTheRoundWonW
     WriteCatalogue({{4, {17}}});
     PlayRound(4);
     ASSERT_EQ(ActiveScene(), "Challenge17");
-    Finish(true);
+    Ball::Instance()->OnWin();
+    EXPECT_TRUE(round->hud->system->isPlaying() && round->hud->system1->isPlaying()) << "the win's bursts";
     EXPECT_EQ(ChallengeRecord::CurrentRound(), 5);
     ASSERT_FALSE(device->realTime.empty());
     EXPECT_EQ(device->realTime.back(), std::make_pair(std::string("level_finish"), std::string("0@0@1")));
@@ -144,6 +157,7 @@ TEST_F(ChallengeRound, AWonRoundGoesOnToTheNextAfterItsPauseAndNamesTheRoundWonW
 }
 
 TEST_F(ChallengeRound, AnOpenDialogFreezesTheRoundAndTheLastOneClosingResumesIt) {
+    WriteCatalogue({});  // round 2 plays challenge level 2, whose middle is open for a stroke
     PlayRound(2);
     auto prompt = std::make_shared<PromptDialogContext>();
     ASSERT_TRUE(DialogManager::Instance().ShowDialog(DialogType::PromptDialog, prompt, DialogShowOption::STACK));

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/GameRandom.h"
 #include "game/core/GetMovePath.h"
 #include "game/economy/UserStrategy.h"
 
@@ -16,15 +17,12 @@ namespace tamblin {
 
 const CoinFlight::Settings CoinFlight::ResultPage{&UserStrategy::CalculateAnimCoinsFinishPage, 0.8, true, 0.03, 0.8, true};
 const CoinFlight::Settings CoinFlight::Shop{&UserStrategy::CalculateAnimCoins, 0.8, false, 0.03, 0.8, true};
-const CoinFlight::Settings CoinFlight::WelcomeBack{&UserStrategy::CalculateAnimCoins, 0.5, false, 0.03, 1.6, false};
+// The welcome-back coins start once the dialog's panel has slid away.
+const CoinFlight::Settings CoinFlight::WelcomeBack{&UserStrategy::CalculateAnimCoins, 0.5, false, 0.03, 1.6, false, 0.5};
 const CoinFlight::Settings CoinFlight::ChallengeResult{&UserStrategy::CalculateAnimCoins, 0.8, false, 0.05, 0.8, true};
 
 namespace {
 
-std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
 
 }  // namespace
 
@@ -43,7 +41,7 @@ engine::Sequence CoinFlight::Fly(const Settings& settings, const engine::GameObj
         clones->push_back(coin);
         engine::Transform& t = coin->transform();
         engine::Vec3 at = source.transform().position();
-        at.x += sideways(Random());
+        at.x += sideways(GameRandom::Engine());
         t.SetPosition(at);
         t.SetRotation(source.transform().rotation());
         t.SetLocalScale({StartScale, StartScale, StartScale});
@@ -54,7 +52,7 @@ engine::Sequence CoinFlight::Fly(const Settings& settings, const engine::GameObj
         one.Append(engine::TweenScale(t, 1.0f, ScaleUpTime));
         one.Insert(settings.pathAfterScaleUp ? ScaleUpTime : 0.0, engine::TweenPath(t, std::move(path), settings.pathTime));
         one.OnComplete([landed = engine::Ref<engine::GameObject>(coin), &world] { world.Destroy(landed.get()); });
-        flight.Insert(StartInterval + StartOf(settings, i), one);
+        flight.Insert(settings.firstCoinAt + StartOf(settings, i), one);
     }
     flight.InsertCallback(settings.creditAt, std::move(credit));
     flight.OnKill([clones, &world] {
