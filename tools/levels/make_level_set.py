@@ -4,10 +4,11 @@ archetypes and seeds, solves every one with tamblin-solve, orders each chapter b
 the solver measured (easiest first), then writes the catalogue and docs/levels.md. The same plan
 and build write the same files, so the whole set can be made again from here.
 
-Usage: make_level_set.py [--chapters N ...] [--jobs N] [--docs-only] [--build DIR]
+Usage: make_level_set.py [--chapters N ...] [--jobs N] [--docs-only] [--build DIR] [--assets DIR]
   --chapters   only these chapters (3 and up; 1 and 2 are the hand-made levels)
   --jobs       plays at once for each solve (default 2)
   --docs-only  write docs/levels.md and the catalogue from the files already there
+  --assets     make the levels in another assets folder (default: the shipped one)
 Then: tamblin-verify, scripts/update-golden, tools/art/make_thumbnails.py and the contact sheets
 (make_level_set.py --sheets).
 """
@@ -37,6 +38,8 @@ MIN_REFERENCE_INK = 12
 TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
 # A plan entry with no fair win is tried again with its seed plus 1000, then plus 2000.
 ALTERNATES = 2
+# Frames a solution whose first stroke comes too early for the game is made to wait.
+LATE_START = 30
 HAND_MADE = {1: "the hand-made first chapter: drawing", 2: "the hand-made second chapter: one mechanism after another"}
 # The three ranges of the set, by level order, and what each asks of the player.
 RANGES = [(1, 50, "easy", "teaches: one idea a level, one or two lines"),
@@ -50,37 +53,26 @@ PLAN = {
     3: [("cover", 3, False, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("wall-bridge", 101, False, 0), ("cover", 1, False, 0), ("ledge-roll", 2, True, 0), ("bridge", 2, True, 0), ("cup", 1, False, 0), ("two-pits", 101, False, 0), ("portal-chain", 1, False, 0)],
     4: [("cover", 2, True, 0), ("catch", 2, True, 0), ("wall-bridge", 102, True, 0), ("gravity-flip", 1, False, 0), ("net", 1, False, 0), ("vanishing-path", 1, False, 0), ("two-ramps", 1, False, 0), ("rope", 1, False, 0), ("mover-timing", 1, False, 0), ("laser-switch", 1, False, 0)],
     5: [("ledge-roll", 3, False, 0), ("bridge", 3, False, 0), ("two-pits", 1, False, 0), ("cup", 2, True, 0), ("cover", 102, True, 0), ("portal-chain", 2, True, 0), ("gravity-flip", 2, True, 0), ("net", 2, True, 0), ("wall-bridge", 1, False, 0), ("laser-switch", 2, True, 0)],
-    6: [("catch", 3, False, 0), ("ledge-roll", 1, False, 0), ("wall-bridge", 203, False, 0), ("ledge-roll", 4, True, 0), ("bridge", 4, True, 0), ("vanishing-path", 2, True, 0), ("rope", 2, True, 0), ("mover-timing", 2, True, 0), ("two-ramps", 2, True, 0), ("two-pits", 2, True, 0)],
-    7: [("cup", 4, True, 0), ("push", 3, False, 0), ("portal-chain", 3, False, 0), ("gravity-flip", 4, True, 0), ("net", 4, True, 0), ("laser-switch", 3, False, 0), ("wall-bridge", 2, True, 0), ("two-ramps", 3, False, 0), ("catch", 4, True, 0), ("bridge", 5, False, 0)],
-    8: [("ledge-roll", 5, False, 0), ("cover", 4, True, 0), ("wall-bridge", 104, True, 0), ("two-pits", 3, False, 0), ("vanishing-path", 5, False, 0), ("rope", 3, False, 0), ("mover-timing", 3, False, 0), ("push", 4, True, 0), ("cup", 6, True, 0), ("portal-chain", 4, True, 0)],
+    6: [("catch", 3, False, 0), ("two-ramps", 103, False, 0), ("wall-bridge", 203, False, 0), ("ledge-roll", 4, True, 0), ("bridge", 4, True, 0), ("vanishing-path", 2, True, 0), ("rope", 2, True, 0), ("mover-timing", 2, True, 0), ("two-ramps", 2, True, 0), ("two-pits", 2, True, 0)],
+    7: [("cup", 4, True, 0), ("catch", 103, False, 0), ("portal-chain", 3, False, 0), ("gravity-flip", 4, True, 0), ("net", 4, True, 0), ("laser-switch", 3, False, 0), ("wall-bridge", 2, True, 0), ("two-ramps", 3, False, 0), ("catch", 4, True, 0), ("bridge", 5, False, 0)],
+    8: [("ledge-roll", 5, False, 0), ("cover", 4, True, 0), ("wall-bridge", 104, True, 0), ("two-pits", 3, False, 0), ("vanishing-path", 5, False, 0), ("rope", 3, False, 0), ("mover-timing", 3, False, 0), ("ledge-roll", 104, True, 0), ("cup", 6, True, 0), ("portal-chain", 4, True, 0)],
     9: [("bridge", 6, True, 0), ("catch", 5, False, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("laser-switch", 4, True, 0), ("wall-bridge", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 6, True, 0), ("two-pits", 4, True, 0), ("cover", 5, False, 0)],
-    10: [("wall-bridge", 205, False, 0), ("cup", 8, True, 0), ("push", 5, False, 0), ("portal-chain", 5, False, 0), ("vanishing-path", 6, True, 0), ("rope", 4, True, 0), ("mover-timing", 4, True, 0), ("two-ramps", 5, False, 0), ("wall-bridge", 4, True, 0), ("bridge", 7, False, 0)],
-    11: [("catch", 6, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 5, False, 0), ("gravity-flip", 6, True, 0), ("net", 6, True, 0), ("laser-switch", 7, False, 0), ("push", 6, True, 0), ("cup", 9, False, 0), ("cover", 6, True, 0), ("wall-bridge", 6, True, 0)],
-    12: [("two-ramps", 6, True, 0), ("wall-bridge", 9, False, 0), ("two-pits", 6, True, 0), ("mover-timing", 5, False, 0), ("vanishing-path", 16, True, 0), ("rope", 9, False, 0), ("push", 7, False, 0), ("portal-chain", 6, True, 0), ("gravity-flip", 10, True, 0), ("laser-switch", 8, True, 0)],
+    10: [("wall-bridge", 205, False, 0), ("cup", 8, True, 0), ("catch", 305, False, 0), ("portal-chain", 5, False, 0), ("vanishing-path", 6, True, 0), ("rope", 4, True, 0), ("mover-timing", 4, True, 0), ("two-ramps", 5, False, 0), ("wall-bridge", 4, True, 0), ("bridge", 7, False, 0)],
+    11: [("catch", 6, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 5, False, 0), ("gravity-flip", 6, True, 0), ("net", 6, True, 0), ("laser-switch", 7, False, 0), ("ledge-roll", 106, True, 0), ("cup", 9, False, 0), ("cover", 6, True, 0), ("wall-bridge", 6, True, 0)],
+    12: [("two-ramps", 6, True, 0), ("wall-bridge", 9, False, 0), ("two-pits", 6, True, 0), ("mover-timing", 5, False, 0), ("vanishing-path", 16, True, 0), ("rope", 9, False, 0), ("catch", 307, False, 0), ("portal-chain", 6, True, 0), ("gravity-flip", 10, True, 0), ("laser-switch", 8, True, 0)],
     13: [("wall-bridge", 10, True, 0), ("two-ramps", 7, False, 0), ("net", 7, False, 0), ("cup", 10, True, 0), ("bridge", 8, True, 0), ("catch", 7, False, 0), ("mover-timing", 6, True, 0), ("cover", 7, False, 0), ("wall-bridge", 106, True, 0), ("ledge-roll", 8, True, 0)],
-    14: [("two-pits", 7, False, 0), ("wall-bridge", 11, False, 0), ("two-ramps", 8, True, 0), ("rope", 12, True, 0), ("vanishing-path", 36, True, 0), ("push", 8, True, 0), ("portal-chain", 7, False, 0), ("laser-switch", 16, True, 0), ("gravity-flip", 11, False, 0), ("net", 13, False, 0)],
+    14: [("two-pits", 7, False, 0), ("wall-bridge", 11, False, 0), ("two-ramps", 8, True, 0), ("rope", 12, True, 0), ("vanishing-path", 36, True, 0), ("ledge-roll", 108, True, 0), ("portal-chain", 7, False, 0), ("laser-switch", 16, True, 0), ("gravity-flip", 11, False, 0), ("net", 13, False, 0)],
     15: [("two-ramps", 9, False, 0), ("wall-bridge", 13, False, 0), ("mover-timing", 8, True, 0), ("two-pits", 8, True, 0), ("cup", 13, False, 0), ("cover", 8, True, 0), ("wall-bridge", 107, False, 0), ("catch", 8, True, 0), ("bridge", 9, False, 0), ("ledge-roll", 9, False, 0)],
-    16: [("wall-bridge", 14, True, 0), ("two-ramps", 10, True, 0), ("two-pits", 9, False, 0), ("push", 9, False, 0), ("rope", 13, False, 0), ("vanishing-path", 65, False, 0), ("portal-chain", 8, True, 0), ("laser-switch", 1, False, 0.5), ("net", 14, True, 0), ("mover-timing", 9, False, 0)],
+    16: [("wall-bridge", 14, True, 0), ("two-ramps", 10, True, 0), ("two-pits", 9, False, 0), ("catch", 109, False, 0), ("rope", 13, False, 0), ("vanishing-path", 65, False, 0), ("portal-chain", 8, True, 0), ("laser-switch", 1, False, 0.5), ("net", 14, True, 0), ("mover-timing", 9, False, 0)],
     17: [("two-ramps", 11, False, 0), ("wall-bridge", 16, True, 0), ("two-pits", 10, True, 0), ("gravity-flip", 1, False, -0.5), ("cup", 14, True, 0), ("catch", 9, False, 0), ("cover", 9, False, 0), ("wall-bridge", 108, True, 0), ("bridge", 10, True, 0), ("ledge-roll", 10, True, 0)],
 }
-
-
-def mirrored(piece):
-    """A piece turned left to right; a horizontal mover's range turns with it."""
-    out = turned(piece, True, (0, 0))
-    params = out.get("with", {})
-    if "min" in params and "max" in params:
-        params["min"], params["max"] = round(-params["max"], 3), round(-params["min"], 3)
-    return out
 
 
 def level_content(archetype, seed, mirror, lift, level_id):
     """The level of a plan entry: the archetype's level for the seed, turned left to right when
     mirrored and moved `lift` units up."""
     content = level(archetype, level_id, seed)
-    content["objects"] = [turned(o, False, (0, lift)) for o in content["objects"]]
-    if mirror:
-        content["objects"] = [mirrored(o) for o in content["objects"]]
+    content["objects"] = [turned(o, mirror, (0, lift)) for o in content["objects"]]
     return content
 
 
@@ -101,10 +93,33 @@ def stats_of(level_id):
 
 def solve(level_id, archetype, solver, jobs):
     options = SOLVE_OPTIONS_OF.get(archetype, SOLVE_OPTIONS)
-    result = subprocess.run([str(solver), str(level_id), "--jobs", str(jobs), *options], capture_output=True, text=True)
+    result = subprocess.run([str(solver), str(paths(level_id)[0]), "--jobs", str(jobs), *options], capture_output=True, text=True)
     last = result.stdout.strip().splitlines()[-2:] if result.stdout.strip() else [result.stderr.strip()]
     print(f"  {level_id}: " + " | ".join(last), flush=True)
     return result.returncode == 0
+
+
+def replay_wins(level_id, solver):
+    """Whether the level's solution, and 8 of its 10 shaken replays, win as the game plays them."""
+    result = subprocess.run([str(solver), str(paths(level_id)[0]), "--replay", str(paths(level_id)[1]), "--jobs", "2"],
+                            capture_output=True, text=True)
+    lines = result.stdout.splitlines()
+    won = [line.split()[2] == "won" if line.startswith("shaken") else line.split()[1] == "won" for line in lines]
+    return bool(won) and won[0] and sum(won[1:]) >= 8
+
+
+def played_as_the_game_plays(level_id, solver):
+    """The search plays a level from a fork of its first frame and may win it with a stroke drawn
+    in the first frames, before the game, started afresh, takes input (it takes longer on some
+    levels): such a solution waits half a second, if it then wins."""
+    if replay_wins(level_id, solver):
+        return True
+    text = paths(level_id)[1].read_text(encoding="utf-8")
+    early = [int(f) for f in re.findall(r'"frame": (\d+),', text)]
+    if not early or min(early) >= LATE_START:
+        return False
+    paths(level_id)[1].write_text(re.sub(r'"frame": (\d+),', lambda m: f'"frame": {int(m.group(1)) + LATE_START},', text), encoding="utf-8")
+    return replay_wins(level_id, solver)
 
 
 def renumbered(text, key, new_id):
@@ -174,6 +189,10 @@ def make_chapter(chapter, known, solver, jobs):
         print(f"  chapter {chapter}: levels {failed} have no fair win; change them in the plan", file=sys.stderr)
         return False
     order_by_difficulty(chapter)
+    unplayable = [level_id for level_id in chapter_ids(chapter) if not played_as_the_game_plays(level_id, solver)]
+    if unplayable:
+        print(f"  chapter {chapter}: the solutions of levels {unplayable} do not win as the game plays them", file=sys.stderr)
+        return False
     return True
 
 
@@ -278,7 +297,10 @@ def main():
     parser.add_argument("--docs-only", action="store_true")
     parser.add_argument("--sheets", action="store_true")
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "release")
+    parser.add_argument("--assets", type=Path, help="the assets folder to make the levels in")
     args = parser.parse_args()
+    global ASSETS
+    ASSETS = (args.assets or ASSETS).resolve()
     if args.sheets:
         sheets(args.build)
         return 0
@@ -288,7 +310,8 @@ def main():
         known = solved_files()
         for chapter in args.chapters or sorted(PLAN):
             ok = make_chapter(chapter, known, solver, args.jobs) and ok
-    subprocess.run([sys.executable, str(ROOT / "tools" / "catalogue" / "make_catalogue.py")], check=True)
+    subprocess.run([sys.executable, str(ROOT / "tools" / "catalogue" / "make_catalogue.py"), "--output", str(ASSETS / "Config" / "all_levels.json")],
+                   check=True)
     entries = planned_entries()
     docs(entries)
     scores = {i: s["difficulty"]["score"] for i in range(1, 171) if (s := stats_of(i))}
