@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
+#include "engine/media/VideoRecorder.h"
 #include "game/shell/AndroidAPI.h"
 #include "host/HostActivity.h"
 #include "host/HostFiles.h"
@@ -22,7 +23,8 @@ DesktopHost::DesktopHost(engine::World& world, HostOptions options)
           options_, [this](const std::string& o, const std::string& m, const std::string& a) { Send(o, m, a); },
           [this](const std::string& sku) {
               if (sku == RemoveAdsSku) settings_.SetRemoveAdsOwned();
-          }) {
+          }),
+      recorder_(std::make_unique<engine::VideoRecorder>(world, dataDir_ / "RecordingCache", !options_.headless)) {
     HostActivity::Register(methods_, *this);
     RegisterSmallClasses();
     hook_ = world_.AddFrameHook(engine::FramePhase::FrameStart, [this] {

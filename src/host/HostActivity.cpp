@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/media/VideoRecorder.h"
 #include "game/shell/AndroidAPI.h"
 #include "host/DesktopHost.h"
 #include "host/HostFiles.h"
+#include "host/VideoPlayer.h"
 
 namespace tamblin::host {
 
@@ -73,7 +75,7 @@ void RegisterFiles(HostMethods& m, DesktopHost& host, const std::string& cls) {
         return std::filesystem::exists(S(a, 0), ec);
     });
     m.Add(cls, "isEnableRecord", "", [](const Args&) { return true; });
-    m.Add(cls, "clearVideoCacheFile", "", [](const Args&) { engine::Log::Info("Video cache cleared"); });
+    m.Add(cls, "clearVideoCacheFile", "", [&host](const Args&) { host.recorder().ClearCache(); });
     // The game names its own replay file, but only files inside the data directory are touched.
     m.Add(cls, "deleteVideo", "S", [&host](const Args& a) {
         if (!HostFiles::IsInside(S(a, 0), host.dataDir())) {
@@ -83,12 +85,18 @@ void RegisterFiles(HostMethods& m, DesktopHost& host, const std::string& cls) {
         std::error_code ec;
         if (std::filesystem::remove(S(a, 0), ec)) engine::Log::Info("Video '{0}' deleted", S(a, 0));
     });
-    m.Add(cls, "playVideo", "S", [](const Args& a) {
+    // A window hands the replay to the desktop's video player; a headless run only says so. Only
+    // an MP4 file of the data directory is handed on: a file opener is told nothing else.
+    m.Add(cls, "playVideo", "S", [&host](const Args& a) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(S(a, 0), ec)) {
+        if (!HostFiles::IsInside(S(a, 0), host.dataDir()) || std::filesystem::path(S(a, 0)).extension() != ".mp4") {
+            engine::Log::Warning("Video '{0}' not played: not a replay of the data directory", S(a, 0));
+        } else if (!std::filesystem::is_regular_file(S(a, 0), ec)) {
+            engine::Log::Warning("Video '{0}' cannot be played: no such file", S(a, 0));
+        } else if (host.options().headless) {
             engine::Log::Info("Playing video '{0}'", S(a, 0));
         } else {
-            engine::Log::Warning("Video '{0}' cannot be played: no such file", S(a, 0));
+            VideoPlayer::Play(S(a, 0));
         }
     });
     m.Add(cls, "uploadVideo", "SSSSS", [&host](const Args& a) {

@@ -11,6 +11,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/log/Log.h"
 #include "engine/media/Texture2D.h"
+#include "engine/media/VideoFrame.h"
 #include "engine/platform/Backend_headless.h"
 #include "engine/platform/Backend_sdl2.h"
 #include "engine/platform/DrawListPainter.h"
@@ -193,6 +194,42 @@ bool Display::SaveScreenshot(const std::filesystem::path& path) {
     std::string png = shot ? shot->EncodeToPNG() : std::string();
     if (png.empty() || !AtomicFile::Write(path, png)) {
         Log::Error("Screenshot '{0}' failed!", path.string());
+        return false;
+    }
+    return true;
+}
+
+bool Display::CopyFrame(VideoFrame& frame) {
+    PaintPending();
+    const int w = Screen::width();
+    const int h = Screen::height();
+    SDL_Surface* surface = backend_->surface();
+    const bool bgra = surface && surface->w == w && surface->h == h &&
+                      (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888);
+    if (bgra) {
+        // The memory the frame was painted into: one plain copy, converted by the encoder's thread.
+        frame.width = w;
+        frame.height = h;
+        frame.stride = w * 4;
+        frame.layout = PixelLayout::BGRA;
+        frame.pixels.resize(static_cast<size_t>(frame.stride) * static_cast<size_t>(h));
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        const auto* rows = static_cast<const uint8_t*>(surface->pixels);
+        for (int y = 0; y < h; ++y) {
+            std::copy_n(rows + static_cast<ptrdiff_t>(y) * surface->pitch, frame.stride,
+                        frame.pixels.data() + static_cast<ptrdiff_t>(y) * frame.stride);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return true;
+    }
+    if (!presentDue_) return false;
+    frame.width = w;
+    frame.height = h;
+    frame.stride = w * 4;
+    frame.layout = PixelLayout::RGBA;
+    frame.pixels.resize(static_cast<size_t>(frame.stride) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(backend_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.stride) != 0) {
+        Log::Error("Reading the screen failed: {0}", SDL_GetError());
         return false;
     }
     return true;
