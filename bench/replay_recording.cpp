@@ -1,12 +1,14 @@
 // What replay recording costs. BM_RecordingFrame: a frame of level 2 while its reference solution
 // plays, painted every frame as a window paints it and paced at 60 frames a second as a window is,
-// with the replay recorder off (/0) and on (/1, real time: a quarter-size H.264 video at 20 frames
-// a second, encoded on the recorder's thread). "frame_ms" is the main thread's mean frame;
-// "recording_ratio" (on /1) is the mean frame with recording on against the one without (the goal
-// is at most 1.10). BM_EncoderFps: the encoder alone on full 540x960 frames taken from the same
-// level, "fps" frames encoded a second.
+// with the replay recorder off and on (real time: a quarter-size H.264 video at 20 frames a
+// second, encoded on the recorder's thread), in turns. "off_frame_ms" and "on_frame_ms" are the
+// main thread's mean frame (the median over the runs); "recording_ratio" is on against off (the
+// goal is at most 1.10). BM_EncoderFps: the encoder alone on full 540x960 frames taken from the same
+// level, "fps" frames encoded a second. BM_FrameCopy: what the main thread spends on one recorded
+// frame, copying it for the encoder.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -23,12 +25,13 @@
 #include "engine/platform/Display.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/time/Clock.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kFrames = 240;  // four seconds of level 2's solution, from its first stroke
+constexpr int kFrames = 180;  // three seconds of level 2's solution, from its first stroke
 
 // Level 2 with its solution under way, painted every frame by a display of its own.
 struct PlayingLevel {
@@ -54,46 +57,61 @@ struct PlayingLevel {
     std::unique_ptr<engine::Display> screen;
 };
 
-double g_offFrame = 0.0;
+// The main thread's mean frame over one run of the level, recording or not.
+double MeanFrame(const std::filesystem::path& data, bool recording, int* dropped) {
+    PlayingLevel level(data);
+    engine::VideoRecorder recorder(level.world(), data / "cache", /*realTime=*/true);
+    if (recording) recorder.StartRecording({.width = 540 / 4, .height = 960 / 4, .fps = 20}, [](const std::string&) {});
+    double seconds = 0.0;
+    auto next = Clock::now();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = Clock::now();
+        level.world().Frame(engine::Clock::kFixedDeltaTime);
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    recorder.StopRecording();
+    recorder.Settle();
+    *dropped += recorder.lastStats().framesDropped;
+    return seconds / kFrames;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 void BM_RecordingFrame(benchmark::State& state) {
-    const bool recording = state.range(0) != 0;
     bench::TempDir dir;
-    double total = 0.0;
-    int frames = 0;
+    std::vector<double> off, on;
     int dropped = 0;
     for (auto _ : state) {
-        PlayingLevel level(dir.path());
-        engine::VideoRecorder recorder(level.world(), dir.path() / "cache", /*realTime=*/true);
-        if (recording) {
-            recorder.StartRecording({.width = 540 / 4, .height = 960 / 4, .fps = 20}, [](const std::string&) {});
-        }
-        double seconds = 0.0;
-        auto next = Clock::now();
-        for (int frame = 0; frame < kFrames; ++frame) {
-            const auto start = Clock::now();
-            level.world().Frame(engine::Clock::kFixedDeltaTime);
-            seconds += std::chrono::duration<double>(Clock::now() - start).count();
-            next += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(next);
-        }
-        recorder.StopRecording();
-        recorder.Settle();
-        dropped += recorder.lastStats().framesDropped;
-        state.SetIterationTime(seconds);
-        total += seconds;
-        frames += kFrames;
+        // Runs without and with recording take turns, so a busy machine weighs on both alike.
+        off.push_back(MeanFrame(dir.path(), false, &dropped));
+        on.push_back(MeanFrame(dir.path(), true, &dropped));
+        state.SetIterationTime(on.back() * kFrames);
     }
-    const double frame = total / frames;
-    state.counters["frame_ms"] = frame * 1000.0;
-    if (recording) {
-        state.counters["dropped"] = dropped;
-        if (g_offFrame > 0.0) state.counters["recording_ratio"] = frame / g_offFrame;
-    } else {
-        g_offFrame = frame;
+    state.counters["off_frame_ms"] = Median(off) * 1000.0;
+    state.counters["on_frame_ms"] = Median(on) * 1000.0;
+    state.counters["recording_ratio"] = Median(on) / Median(off);
+    state.counters["dropped"] = dropped;
+}
+BENCHMARK(BM_RecordingFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The main thread's part of a recorded frame: copying the painted 540x960 frame at half size each
+// way, as the recorder does for a quarter-size video.
+void BM_FrameCopy(benchmark::State& state) {
+    bench::TempDir dir;
+    PlayingLevel level(dir.path());
+    level.world().Frame(engine::Clock::kFixedDeltaTime);
+    engine::VideoFrame frame;
+    for (auto _ : state) {
+        if (!engine::ScreenCapture::CopyFrame(frame, 2)) state.SkipWithError("no frame to copy");
+        benchmark::DoNotOptimize(frame.pixels.data());
     }
 }
-BENCHMARK(BM_RecordingFrame)->ArgName("recording")->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 
 void BM_EncoderFps(benchmark::State& state) {
     bench::TempDir dir;

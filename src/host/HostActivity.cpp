@@ -76,15 +76,9 @@ void RegisterFiles(HostMethods& m, DesktopHost& host, const std::string& cls) {
     });
     m.Add(cls, "isEnableRecord", "", [](const Args&) { return true; });
     m.Add(cls, "clearVideoCacheFile", "", [&host](const Args&) { host.recorder().ClearCache(); });
-    // The game names its own replay file, but only files inside the data directory are touched.
-    m.Add(cls, "deleteVideo", "S", [&host](const Args& a) {
-        if (!HostFiles::IsInside(S(a, 0), host.dataDir())) {
-            engine::Log::Warning("Video '{0}' not deleted: outside the data directory", S(a, 0));
-            return;
-        }
-        std::error_code ec;
-        if (std::filesystem::remove(S(a, 0), ec)) engine::Log::Info("Video '{0}' deleted", S(a, 0));
-    });
+    // The result page lets go of the copy of the replay the phone shared when it closes. The desktop
+    // shares no copy, so the replay itself stays where the game keeps it.
+    m.Add(cls, "deleteVideo", "S", [](const Args& a) { engine::Log::Info("Shared video '{0}' let go; the replay stays", S(a, 0)); });
     // A window hands the replay to the desktop's video player; a headless run only says so. Only
     // an MP4 file of the data directory is handed on: a file opener is told nothing else.
     m.Add(cls, "playVideo", "S", [&host](const Args& a) {

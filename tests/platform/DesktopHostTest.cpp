@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <thread>
 #include <nlohmann/json.hpp>
@@ -238,12 +239,24 @@ TEST_F(DesktopHostTest, UploadOfAnExistingVideoReportsSuccessLater) {
     world.RunFrames(host::DesktopHost::UploadFrames + 1);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.uploadSuccess()"})) << "the missing file uploads nothing";
 
-    std::string outside = (std::filesystem::temp_directory_path() / "tamblin_outside.mp4").string();
-    std::ofstream(outside) << "keep";
-    api().DeleteSharedVideoFile(outside);
     api().DeleteSharedVideoFile(video);
-    EXPECT_TRUE(std::filesystem::exists(outside)) << "only files in the data directory are deleted";
-    EXPECT_FALSE(std::filesystem::exists(video));
+    EXPECT_TRUE(std::filesystem::exists(video)) << "the desktop shares no copy: the replay itself stays";
+}
+
+TEST_F(DesktopHostTest, OnlyAReplayOfTheDataDirectoryIsHandedToAVideoPlayer) {
+    Start();
+    std::string video = api().GetVideoSavePath() + "/tamblin.mp4";
+    std::ofstream(video) << "mp4";
+    const std::string outside = (std::filesystem::temp_directory_path() / "tamblin_outside.mp4").string();
+    std::ofstream(outside) << "not a replay";
+    engine::LogCapture log;
+    api().PlayVideo(outside);
+    api().PlayVideo(data.path() / "host_state.json");
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& line) { return line.find("not played") != std::string::npos; }),
+              2);
+    api().PlayVideo(video);
+    EXPECT_TRUE(log.Contains("Playing video '" + video + "'")) << "headless, the player is only named in the log";
     std::filesystem::remove(outside);
 }
 

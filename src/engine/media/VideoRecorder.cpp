@@ -1,5 +1,9 @@
 #include "engine/media/VideoRecorder.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <system_error>
@@ -10,6 +14,7 @@
 #include "engine/media/FrameQueue.h"
 #include "engine/media/VideoEncoder.h"
 #include "engine/platform/ScreenCapture.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -47,6 +52,8 @@ struct VideoRecorder::Session {
     int dropped = 0;
 
     void Encode() {
+        // The encoder gives way to the game's own threads when the processor is busy.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
         while (auto frame = queue.Pop()) {
             if (ok && !encoder.Write(*frame)) {
                 ok = false;
@@ -134,7 +141,10 @@ void VideoRecorder::Capture() {
         if (s.dropped++ == 0) Log::Warning("The replay encoder is behind: frames are dropped");
         return;
     }
-    if (!ScreenCapture::CopyFrame(*frame)) {
+    // Frames are copied at no more than twice the video's size each way: the encoder's scaling
+    // still averages, and the main thread reads and writes a fraction of a large screen.
+    const int step = std::max(1, std::min(Screen::width() / (2 * s.encoder.width()), Screen::height() / (2 * s.encoder.height())));
+    if (!ScreenCapture::CopyFrame(*frame, step)) {
         s.queue.Release(std::move(frame));
         return;
     }

@@ -87,9 +87,11 @@ public:
     // The last drawn frame as a PNG file, replaced atomically; false (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& path);
     // The whole frame drawn last, as it lies in memory (rows from the top), into `frame`, whose
-    // buffer is reused. An attached world's frame that is waiting to be painted is painted first.
-    // False when there is nothing to copy: the renderer's own frame was presented since it was drawn.
-    bool CopyFrame(VideoFrame& frame);
+    // buffer is reused; with `step` above 1 only every step-th pixel of every step-th row (a
+    // smaller copy for a smaller video). An attached world's frame that is waiting to be painted
+    // is painted first. False when there is nothing to copy: the renderer's own frame was
+    // presented since it was drawn.
+    bool CopyFrame(VideoFrame& frame, int step = 1);
 
     bool quitRequested() const;
     bool headless() const;

@@ -11,9 +11,9 @@ std::shared_ptr<Texture2D> ScreenCapture::Read(const ScreenRect& rect) {
     return display->ReadPixels(rect);
 }
 
-bool ScreenCapture::CopyFrame(VideoFrame& frame) {
+bool ScreenCapture::CopyFrame(VideoFrame& frame, int step) {
     Display* display = Display::Current();
-    return display && display->CopyFrame(frame);
+    return display && display->CopyFrame(frame, step);
 }
 
 bool ScreenCapture::SaveScreenshot(const std::filesystem::path& path) {
