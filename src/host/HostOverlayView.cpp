@@ -48,15 +48,24 @@ OverlayPainter Painter(engine::DrawList& list, int order) {
 
 float ScaleOf(const ScreenRect& screen) { return std::min(screen.width / 540.0f, screen.height / 960.0f); }
 
-// The part of the level a solution is drawn in: the main camera's view of a portrait screen.
-constexpr float ViewWidth = 5.625f, ViewHeight = 10.0f;
 constexpr Color StrokeColors[] = {Ink, Color::FromBytes(0x1E, 0x88, 0xE5), Color::FromBytes(0x8E, 0x24, 0xAA)};
 
-// A solution's strokes, each a line of round dots in its own colour and numbered at its start.
-void DrawStrokes(OverlayPainter& p, const std::vector<std::vector<Vec2>>& strokes, const ScreenRect& box, float s) {
-    const float scale = std::min(box.width / ViewWidth, box.height / ViewHeight);
-    const Vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
-    auto at = [&](Vec2 world) { return Vec2{centre.x + world.x * scale, centre.y + world.y * scale}; };
+// The largest rectangle of the level picture's shape that fits in the box, centred.
+ScreenRect FitPicture(const ScreenRect& box) {
+    constexpr auto view = SolutionSheet::LevelPictureView;
+    const float scale = std::min(box.width / view.width(), box.height / view.height());
+    const float w = view.width() * scale, h = view.height() * scale;
+    return {box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+}
+
+// A solution's strokes over the level's picture drawn in `picture`, each a line of round dots in
+// its own colour and numbered at its start.
+void DrawStrokes(OverlayPainter& p, const std::vector<std::vector<Vec2>>& strokes, const ScreenRect& picture, float s) {
+    constexpr auto view = SolutionSheet::LevelPictureView;
+    const float scale = picture.width / view.width();
+    auto at = [&](Vec2 world) {
+        return Vec2{picture.x + (world.x - view.left) * scale, picture.y + (world.y - view.bottom) * scale};
+    };
     const float dot = 9 * s;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const Color color = StrokeColors[i % std::size(StrokeColors)];
@@ -118,13 +127,18 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
         p.Text("Solution of " + page->levelName, title, 34 * s, Ink, true);
         if (const engine::Texture2D* shot = page->screenshot.empty() ? nullptr : Screenshot(page->screenshot)) {
             p.Image(shot->key(), l.sheetImage);
-        } else {
+        } else if (page->strokes.empty()) {
             p.Fill(l.sheetImage, Color::White());
-            if (page->strokes.empty()) {
-                p.Text("Level " + std::to_string(page->levelOrder), l.sheetImage, 30 * s, Grey);
-            } else {
-                DrawStrokes(p, page->strokes, l.sheetImage, s);
+            p.Text("Level " + std::to_string(page->levelOrder), l.sheetImage, 30 * s, Grey);
+        } else {
+            const ScreenRect picture = FitPicture(l.sheetImage);
+            const float edge = 3 * s;
+            p.Rounded({picture.x - edge, picture.y - edge, picture.width + 2 * edge, picture.height + 2 * edge}, 2 * edge, Grey);
+            p.Fill(picture, Color::White());
+            if (const engine::Texture2D* level = page->picture.empty() ? nullptr : Screenshot(page->picture)) {
+                p.Image(level->key(), picture);
             }
+            DrawStrokes(p, page->strokes, picture, s);
         }
         p.Button(l.sheetClose, "Close", Ink, s);
     }

@@ -25,6 +25,7 @@ void SolutionSheet::Open(Page page) {
         std::string error;
         if (auto solution = Solution::Load(*file, error)) {
             for (const SolutionStroke& stroke : solution->strokes) page.strokes.push_back(stroke.points);
+            if (auto picture = engine::Resources::Find("Screenshots/" + std::to_string(id))) page.picture = picture->string();
         } else {
             engine::Log::Warning("Solution of level {0} unreadable: {1}", id, error);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's solution sheet: a panel naming the level and, when the player's own attempt is
 // offered, showing its screenshot; otherwise the level's reference solution, when it has one, as
-// its strokes in the order they are drawn.
+// its strokes in the order they are drawn over the level's picture.
 
 #include <optional>
 #include <string>
@@ -13,6 +13,15 @@ namespace tamblin::host {
 
 class SolutionSheet {
 public:
+    // The part of the world a level's picture ("Screenshots/{id}") shows, in world units: the play
+    // area of a 9:16 window, as tools/art/make_thumbnails.py cuts it out.
+    struct PictureView {
+        float left, right, bottom, top;
+        float width() const { return right - left; }
+        float height() const { return top - bottom; }
+    };
+    static constexpr PictureView LevelPictureView{-5.4f, 5.4f, -6.48f, 5.7f};
+
     struct Page {
         std::string levelName;   // "L007_031"
         int levelOrder = 0;
@@ -21,12 +30,14 @@ public:
         std::string video;
         std::string ink;
         std::vector<std::vector<engine::Vec2>> strokes;  // the reference solution, world units
+        std::string picture;     // the level's picture the strokes are drawn over; empty if none
     };
 
     // The id in a level name ("L007_031" -> 31); 0 when the name has none.
     static int LevelIdOf(const std::string& levelName);
 
-    // Fills in the reference solution's strokes unless the player's attempt is shown.
+    // Fills in the reference solution's strokes and the level's picture unless the player's attempt
+    // is shown.
     void Open(Page page);
     void Close() { page_.reset(); }
     const std::optional<Page>& page() const { return page_; }

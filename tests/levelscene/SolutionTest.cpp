@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/levels/Solution.h"
+#include "game/levels/SolutionPerturbation.h"
 #include "game/levels/SolutionPlayer.h"
 #include "levelscene/AssetFixture.h"
 
@@ -29,6 +30,54 @@ TEST(SolutionFile, ReadsLevelStarsFramesAndStrokes) {
     EXPECT_EQ(s->strokes[0].liftFrame(), 2);
     EXPECT_EQ(s->strokes[0].points[1].y, 1.25f);
     EXPECT_EQ(s->strokes[1].frame, 3);
+}
+
+TEST(SolutionFile, ADumpReadsBackAsTheSameSolution) {
+    Solution s{.level = 7, .stars = 2, .frames = 90,
+               .strokes = {{.frame = 3, .points = {{-1.25f, 0.5f}, {0.0f, -0.0004f}}}, {.frame = 10, .points = {{2.0f, 1.0f}}}}};
+    std::string error;
+    auto read = Solution::Parse(s.Dump(), error);
+    ASSERT_TRUE(read) << error << "\n" << s.Dump();
+    EXPECT_EQ(read->Dump(), s.Dump());
+    ASSERT_EQ(read->strokes.size(), 2u);
+    EXPECT_EQ(read->strokes[1].frame, 10);
+    EXPECT_EQ(read->strokes[0].points[0].x, -1.25f);
+    EXPECT_EQ(read->strokes[0].points[1].y, 0.0f) << "rounded to a thousandth";
+}
+
+TEST(SolutionShaking, EveryReplayMovesEachStrokeTheFullShiftAndStartsItAtMostTwoFramesLate) {
+    // The second stroke starts right after the first lifts, so a late first stroke pushes it on.
+    Solution s{.level = 1, .stars = 3, .frames = 40,
+               .strokes = {{.frame = 5, .points = {{0, 0}, {1, 0}, {2, 0}}}, {.frame = 9, .points = {{0, 1}, {0, 2}}}}};
+    std::vector<engine::Vec2> firstShifts;
+    for (int r = 0; r < SolutionPerturbation::kReplays; ++r) {
+        SCOPED_TRACE(r);
+        const Solution shaken = SolutionPerturbation::Replay(s, r);
+        EXPECT_EQ(shaken.Dump(), SolutionPerturbation::Replay(s, r).Dump()) << "the same replay is the same";
+        std::string error;
+        EXPECT_TRUE(Solution::Parse(shaken.Dump(), error)) << error << ": a shaken replay is a solution that plays";
+        ASSERT_EQ(shaken.strokes.size(), 2u);
+        for (size_t k = 0; k < 2; ++k) {
+            const engine::Vec2 shift = shaken.strokes[k].points[0] - s.strokes[k].points[0];
+            EXPECT_NEAR(shift.Length(), SolutionPerturbation::kMaxShift, 1e-3);
+            for (size_t p = 0; p < s.strokes[k].points.size(); ++p) {
+                const engine::Vec2 moved = shaken.strokes[k].points[p] - s.strokes[k].points[p];
+                EXPECT_NEAR(engine::Vec2::Distance(moved, shift), 0.0f, 2e-3) << "the stroke moves as a whole";
+            }
+        }
+        firstShifts.push_back(shaken.strokes[0].points[0] - s.strokes[0].points[0]);
+        const int delay = shaken.strokes[0].frame - s.strokes[0].frame;
+        EXPECT_GE(delay, 0);
+        EXPECT_LE(delay, SolutionPerturbation::kMaxDelay);
+        EXPECT_GT(shaken.strokes[1].frame, shaken.strokes[0].liftFrame());
+        EXPECT_LE(shaken.strokes[1].frame, shaken.strokes[0].liftFrame() + 1 + SolutionPerturbation::kMaxDelay);
+        EXPECT_EQ(shaken.frames, s.frames + SolutionPerturbation::kMaxDelay);
+    }
+    // The replays go round the circle: opposite replays move the first stroke opposite ways.
+    for (int r = 0; r < SolutionPerturbation::kReplays / 2; ++r) {
+        const engine::Vec2 sum = firstShifts[r] + firstShifts[r + SolutionPerturbation::kReplays / 2];
+        EXPECT_NEAR(sum.Length(), 0.0f, 2e-3) << r;
+    }
 }
 
 TEST(SolutionFile, RefusesWhatCannotBePlayed) {

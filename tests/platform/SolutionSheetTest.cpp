@@ -24,9 +24,11 @@ TEST(SolutionSheetTest, AHintShowsTheLevelsReferenceSolutionWhenItHasOne) {
     sheet.Open(page("L002_002"));
     ASSERT_EQ(sheet.page()->strokes.size(), solution->strokes.size());
     EXPECT_EQ(sheet.page()->strokes.front(), solution->strokes.front().points);
+    EXPECT_EQ(sheet.page()->picture, engine::Resources::Find("Screenshots/2")->string()) << "drawn over the level";
 
     sheet.Open(page("L002_002", "/shots/L002.png"));
     EXPECT_TRUE(sheet.page()->strokes.empty()) << "the player's own attempt is shown instead";
+    EXPECT_TRUE(sheet.page()->picture.empty());
     sheet.Open(page("L090_977"));
     EXPECT_TRUE(sheet.page()->strokes.empty()) << "no solution for that level";
 }

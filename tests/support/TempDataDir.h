@@ -1,7 +1,9 @@
 #pragma once
-// A fresh persistent data directory for one test, removed afterwards.
+// A fresh persistent data directory for one test, removed afterwards; named by the test and the
+// process, so that two checkouts running the same test at once keep apart.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -16,7 +18,8 @@ public:
     TempDataDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
-                (std::string("tamblin_platform_") + info->test_suite_name() + "_" + info->name());
+                (std::string("tamblin_platform_") + info->test_suite_name() + "_" + info->name() + "_" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
         engine::DataPaths::SetPersistentDataPath(path_);

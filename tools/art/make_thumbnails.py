@@ -23,7 +23,8 @@ from pathlib import Path
 from pngfile import png, read_png
 
 WINDOW = (360, 640)
-# The play area, world y from -6.2 to 5.6, on a 9:16 window whose half-height is 9.6 units.
+# The play area, world x from -5.4 to 5.4 and y from -6.48 to 5.7, on a 9:16 window whose
+# half-height is 9.6 units (the solution sheet draws strokes over the pictures with these bounds).
 CROP_TOP, CROP_BOTTOM = 130, 536
 FRAMES = 3
 

@@ -5,7 +5,9 @@ Chapters of ten levels in play order; easy, normal and hard chapters cover level
 51-110 and 111-170. The first chapter opens at 0 stars and every later one needs STARS_PER_CHAPTER
 more. An authored level gets the star scales of AUTHORED_STAR_SCALES (its 3-, 2- and 1-star ink,
 set from its reference solution: about 1.25, 1.6 and 3 times the ink that solution uses); every
-other level gets the default ones. Every level file under assets/Levels must have authored scales.
+level made with the level tools gets the scales its solver wrote (assets/LevelStats/Level{id}.json,
+"star_scales", by the same ratios); every other level gets the default ones. Every level file
+under assets/Levels must have authored or solved scales.
 
 Usage: make_catalogue.py [--check] [--output PATH]
   --check   exit 1 when the file on disk differs from what would be written
@@ -56,12 +58,23 @@ def difficulty_of(level_order):
     return ""
 
 
-def build():
+def solved_star_scales(stats_dir):
+    """Level id: the star scales the solver wrote beside the level, for every level it solved."""
+    found = {}
+    for path in sorted(stats_dir.glob("Level*.json")):
+        suffix = path.stem[len("Level"):]
+        if suffix.isdigit():
+            found[int(suffix)] = json.loads(path.read_text(encoding="utf-8"))["star_scales"]
+    return found
+
+
+def build(solved=None):
     ids = list(range(1, LEVEL_COUNT + 1))
-    for level_id, scales in AUTHORED_STAR_SCALES.items():
+    scales_of = {**(solved or {}), **AUTHORED_STAR_SCALES}
+    for level_id, scales in scales_of.items():
         if len(scales) != 3 or not scales[0] < scales[1] < scales[2]:
             raise ValueError(f"level {level_id}: star scales {scales} are not three ascending ink values")
-    levels = [{"id": level_id, "star_config": AUTHORED_STAR_SCALES.get(level_id, DEFAULT_STAR_SCALES)} for level_id in ids]
+    levels = [{"id": level_id, "star_config": scales_of.get(level_id, DEFAULT_STAR_SCALES)} for level_id in ids]
     chapters = []
     for index, start in enumerate(range(0, LEVEL_COUNT, CHAPTER_SIZE)):
         chapter_ids = ids[start:start + CHAPTER_SIZE]
@@ -75,12 +88,12 @@ def build():
     return {"levels": levels, "chapters": chapters}
 
 
-def levels_without_scales(levels_dir):
-    """The ids of the level files under `levels_dir` that AUTHORED_STAR_SCALES does not rate."""
+def levels_without_scales(levels_dir, solved):
+    """The ids of the level files under `levels_dir` that neither AUTHORED_STAR_SCALES nor the solver rates."""
     ids = []
     for path in sorted(levels_dir.glob("Level*.json")):
         suffix = path.stem[len("Level"):]
-        if suffix.isdigit() and int(suffix) not in AUTHORED_STAR_SCALES:
+        if suffix.isdigit() and int(suffix) not in AUTHORED_STAR_SCALES and int(suffix) not in solved:
             ids.append(int(suffix))
     return sorted(ids)
 
@@ -105,11 +118,13 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--output", type=pathlib.Path, default=DEFAULT_OUTPUT)
     args = parser.parse_args()
-    unrated = levels_without_scales(args.output.parent.parent / "Levels")
+    assets = args.output.parent.parent
+    solved = solved_star_scales(assets / "LevelStats")
+    unrated = levels_without_scales(assets / "Levels", solved)
     if unrated:
-        print(f"levels {unrated} have level files but no AUTHORED_STAR_SCALES", file=sys.stderr)
+        print(f"levels {unrated} have level files but neither AUTHORED_STAR_SCALES nor LevelStats", file=sys.stderr)
         return 1
-    text = render(build())
+    text = render(build(solved))
     if args.check:
         current = args.output.read_text(encoding="utf-8") if args.output.exists() else ""
         if current != text:

@@ -58,32 +58,24 @@ std::string SolutionRun::Line() const {
     std::string line = fmt::format("level {0:>3}  {1:<7}  ink {2:>4}  stars {3}/{4}  frames {5}", level,
                                    won ? "won" : "NOT WON", ink, stars, neededStars, frames);
     if (won && stars < neededStars) line += "  TOO FEW STARS";
+    if (shakenPlayed > 0) {
+        line += fmt::format("  shaken {0}/{1}", shakenWon, shakenPlayed);
+        if (!robust()) line += "  WON BY A HAIR";
+    }
     return line;
 }
 
-SolutionRun PlaySolution(const std::filesystem::path& game, const std::filesystem::path& solution) {
-    SolutionRun run;
-    run.solution = solution;
-    std::string error;
-    auto read = Solution::Load(solution, error);
-    if (!read) {
-        run.error = error;
-        return run;
-    }
-    run.level = read->level;
-    run.neededStars = read->stars;
-    TempDir dir;
-    if (dir.path().empty()) {
-        run.error = "no temporary data directory can be made";
-        return run;
-    }
+namespace {
+
+// Plays the solution file `played` in `game` with the data directory `dir`, into `run`.
+void PlayFile(const std::filesystem::path& game, const std::filesystem::path& played, const TempDir& dir, SolutionRun& run) {
     const std::filesystem::path errors = dir.path() / "stderr.log";
-    const std::string command = Quoted(game.string()) + " --headless --solution " + Quoted(std::filesystem::absolute(solution).string()) +
+    const std::string command = Quoted(game.string()) + " --headless --solution " + Quoted(played.string()) +
                                 " --data-dir " + Quoted(dir.path().string()) + " 2>" + Quoted(errors.string());
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
         run.error = "the game cannot be started";
-        return run;
+        return;
     }
     std::string output, last;
     std::array<char, 4096> buffer{};
@@ -95,19 +87,61 @@ SolutionRun PlaySolution(const std::filesystem::path& game, const std::filesyste
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         run.error = fmt::format("the game failed ({0}): {1}", WIFEXITED(status) ? WEXITSTATUS(status) : -1, LastLine(errors));
-        return run;
+        return;
     }
     const nlohmann::json result = nlohmann::json::parse(last, nullptr, false);
     const nlohmann::json level = result.is_object() ? result.value("level", nlohmann::json()) : nlohmann::json();
     if (!level.is_object() || !level.value("ink", nlohmann::json()).is_number_integer() ||
         !level.value("stars", nlohmann::json()).is_number_integer()) {
         run.error = "the game's result line tells no level: " + last;
-        return run;
+        return;
     }
     run.won = level.value("outcome", nlohmann::json()) == "win";
     run.ink = level["ink"].get<int>();
     run.stars = level["stars"].get<int>();
     run.frames = result.value("frames", 0);
+}
+
+// A run of `solution`, told as coming from `file`, with nothing played yet.
+SolutionRun Started(const Solution& solution, const std::filesystem::path& file) {
+    SolutionRun run;
+    run.solution = file;
+    run.level = solution.level;
+    run.neededStars = solution.stars;
+    return run;
+}
+
+}  // namespace
+
+SolutionRun PlaySolution(const std::filesystem::path& game, const std::filesystem::path& solution) {
+    std::string error;
+    auto read = Solution::Load(solution, error);
+    if (!read) {
+        SolutionRun run;
+        run.solution = solution;
+        run.error = error;
+        return run;
+    }
+    SolutionRun run = Started(*read, solution);
+    TempDir dir;
+    if (dir.path().empty()) {
+        run.error = "no temporary data directory can be made";
+        return run;
+    }
+    PlayFile(game, std::filesystem::absolute(solution), dir, run);
+    return run;
+}
+
+SolutionRun PlaySolution(const std::filesystem::path& game, const Solution& solution, const std::filesystem::path& file) {
+    SolutionRun run = Started(solution, file);
+    TempDir dir;
+    if (dir.path().empty()) {
+        run.error = "no temporary data directory can be made";
+        return run;
+    }
+    const std::filesystem::path played = dir.path() / "solution.json";
+    std::ofstream(played) << solution.Dump();
+    PlayFile(game, played, dir, run);
     return run;
 }
 

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "game/levels/Solution.h"
+#include "game/levels/SolutionPerturbation.h"
+
 namespace tamblin::verify {
 
 struct SolutionRun {
@@ -17,13 +20,20 @@ struct SolutionRun {
     int ink = 0;
     int stars = 0;
     int frames = 0;
+    // Shaken replays (SolutionPerturbation) played and won; none played when checked is 0.
+    int shakenPlayed = 0;
+    int shakenWon = 0;
 
-    bool passed() const { return error.empty() && won && stars >= neededStars; }
-    // "level  12  won   ink   35  stars 3/3  frames 480", or the reason it failed.
+    bool wonWithStars() const { return error.empty() && won && stars >= neededStars; }
+    bool robust() const { return shakenPlayed == 0 || shakenWon >= SolutionPerturbation::kWinsNeeded; }
+    bool passed() const { return wonWithStars() && robust(); }
+    // "level  12  won   ink   35  stars 3/3  frames 480  shaken 10/10", or the reason it failed.
     std::string Line() const;
 };
 
 // Reads the solution, plays it in `game` and fills in the outcome; never throws.
 SolutionRun PlaySolution(const std::filesystem::path& game, const std::filesystem::path& solution);
+// Plays `solution`, made in memory (told as coming from `file`), in `game`; never throws.
+SolutionRun PlaySolution(const std::filesystem::path& game, const Solution& solution, const std::filesystem::path& file);
 
 }  // namespace tamblin::verify

@@ -1,6 +1,8 @@
 // tamblin-verify: plays the reference solution of every shipped level (or the solution files
 // named) headless in the game, several at once, and prints one line per level and a summary.
-// Exits 1 when any level is not won or earns fewer stars than its solution states.
+// Each solution that wins is played again shaken (SolutionPerturbation): moved a little and
+// started a little late, ten times. Exits 1 when any level is not won, earns fewer stars than its
+// solution states, or is won by a hair (fewer than eight shaken replays win).
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -14,11 +16,15 @@
 #include <vector>
 
 #include "SolutionRun.h"
+#include "game/levels/Solution.h"
+#include "game/levels/SolutionPerturbation.h"
 #include "engine/resources/Resources.h"
 #include "game/levels/LevelSceneSource.h"
 
 namespace {
 
+using tamblin::Solution;
+using tamblin::SolutionPerturbation;
 using tamblin::verify::SolutionRun;
 
 struct Job {
@@ -57,33 +63,65 @@ SolutionRun Play(const std::filesystem::path& game, const Job& job) {
     return run;
 }
 
-// Plays every job on `jobCount` threads, each running one game at a time; results in job order.
-std::vector<SolutionRun> PlayAll(const std::filesystem::path& game, const std::vector<Job>& jobs, unsigned jobCount) {
-    std::vector<SolutionRun> runs(jobs.size());
+// Runs task(i) for every i below `count` on `jobCount` threads; `report(i)` after each, one at a time.
+template <typename Task, typename Report>
+void RunAll(size_t count, unsigned jobCount, Task task, Report report) {
     std::atomic<size_t> next{0};
     std::mutex progress;
-    size_t done = 0;
-    const bool tty = isatty(STDERR_FILENO);
     auto worker = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            runs[i] = Play(game, jobs[i]);
+        for (size_t i = next++; i < count; i = next++) {
+            task(i);
             std::lock_guard lock(progress);
-            ++done;
-            const std::string what = runs[i].passed() ? "passed" : "FAILED";
-            if (tty) {
-                std::cerr << "\rverifying: " << done << "/" << jobs.size() << " (level " << runs[i].level << " " << what << ")   "
-                          << std::flush;
-            } else {
-                std::cerr << "verifying: " << done << "/" << jobs.size() << " level " << runs[i].level << " " << what << "\n";
-            }
+            report(i);
         }
     };
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < std::max(1u, std::min<unsigned>(jobCount, static_cast<unsigned>(jobs.size()))); ++t) {
+    for (unsigned t = 0; t < std::max(1u, std::min<unsigned>(jobCount, static_cast<unsigned>(count))); ++t) {
         threads.emplace_back(worker);
     }
     for (auto& t : threads) t.join();
+}
+
+// Plays every job, then the shaken replays of each one that won with its stars; results in job order.
+std::vector<SolutionRun> PlayAll(const std::filesystem::path& game, const std::vector<Job>& jobs, unsigned jobCount, bool shake) {
+    std::vector<SolutionRun> runs(jobs.size());
+    const bool tty = isatty(STDERR_FILENO);
+    size_t done = 0;
+    RunAll(jobs.size(), jobCount, [&](size_t i) { runs[i] = Play(game, jobs[i]); }, [&](size_t i) {
+        ++done;
+        const std::string what = runs[i].wonWithStars() ? "passed" : "FAILED";
+        if (tty) {
+            std::cerr << "\rverifying: " << done << "/" << jobs.size() << " (level " << runs[i].level << " " << what << ")   " << std::flush;
+        } else {
+            std::cerr << "verifying: " << done << "/" << jobs.size() << " level " << runs[i].level << " " << what << "\n";
+        }
+    });
     if (tty) std::cerr << "\n";
+    if (!shake) return runs;
+
+    // Every shaken replay of every winning solution is one task.
+    std::vector<std::pair<size_t, int>> replays;
+    std::vector<Solution> solutions(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        if (!runs[i].wonWithStars()) continue;
+        std::string error;
+        auto read = Solution::Load(runs[i].solution, error);
+        if (!read) continue;
+        solutions[i] = *read;
+        runs[i].shakenPlayed = SolutionPerturbation::kReplays;
+        for (int r = 0; r < SolutionPerturbation::kReplays; ++r) replays.emplace_back(i, r);
+    }
+    std::vector<char> won(replays.size(), 0);
+    done = 0;
+    RunAll(replays.size(), jobCount, [&](size_t t) {
+        const auto [i, r] = replays[t];
+        const SolutionRun shaken = tamblin::verify::PlaySolution(game, SolutionPerturbation::Replay(solutions[i], r), runs[i].solution);
+        won[t] = shaken.error.empty() && shaken.won;
+    }, [&](size_t) {
+        if (tty && ++done % 10 == 0) std::cerr << "\rshaking: " << done << "/" << replays.size() << "   " << std::flush;
+    });
+    if (tty && !replays.empty()) std::cerr << "\n";
+    for (size_t t = 0; t < replays.size(); ++t) runs[replays[t].first].shakenWon += won[t];
     return runs;
 }
 
@@ -96,7 +134,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> solutions;
     cli.add_option("--jobs,-j", jobs, "Games to run at once (default: one per core)")->check(CLI::PositiveNumber);
     cli.add_option("--game", game, "The game binary")->default_str(TAMBLIN_GAME_BINARY);
+    bool noShake = false;
     cli.add_option("solutions", solutions, "Solution files to play instead of the shipped levels'");
+    cli.add_flag("--no-shake", noShake, "Skip the shaken replays that check a level is not won by a hair");
     CLI11_PARSE(cli, argc, argv);
 
     std::vector<Job> work;
@@ -109,13 +149,13 @@ int main(int argc, char** argv) {
         std::cerr << "tamblin-verify: no levels under " << (engine::Resources::Root() / "Levels").string() << "\n";
         return 2;
     }
-    const std::vector<SolutionRun> runs = PlayAll(game, work, jobs);
+    const std::vector<SolutionRun> runs = PlayAll(game, work, jobs, !noShake);
     int passed = 0;
     for (const SolutionRun& run : runs) {
         std::cout << run.Line() << "\n";
         passed += run.passed() ? 1 : 0;
     }
     const int failed = static_cast<int>(runs.size()) - passed;
-    std::cout << runs.size() << (runs.size() == 1 ? " level: " : " levels: ") << passed << " won with their stars, " << failed << " failed" << std::endl;
+    std::cout << runs.size() << (runs.size() == 1 ? " level: " : " levels: ") << passed << (noShake ? " won with their stars, " : " won with their stars, robustly, ") << failed << " failed" << std::endl;
     return failed == 0 ? 0 : 1;
 }

@@ -24,6 +24,8 @@ namespace {
 constexpr int kStarCount = 3;
 }  // namespace
 
+LevelElement::~LevelElement() { Unsubscribe(); }
+
 void LevelElement::OnInit() {
     TypedScrollGridViewElement::OnInit();
     if (myButton && !buttonListener_) buttonListener_ = myButton->onClick.AddListener([this] { OnButtonClicked(); });

@@ -36,6 +36,10 @@ public:
     std::vector<engine::Ref<Star>> starImages;
     int currentLevelId = -1;
 
+    // A cell the grid set up but that never became active gets no OnDestroy: it lets go of the
+    // screenshot manager here.
+    ~LevelElement() override;
+
     void OnInit() override;
     void OnDispose() override;
     void OnDestroy() override;

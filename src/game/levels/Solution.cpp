@@ -1,5 +1,7 @@
 #include "game/levels/Solution.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -108,6 +110,25 @@ std::optional<Solution> Solution::Parse(const std::string& text, std::string& er
         return std::nullopt;
     }
     return s;
+}
+
+std::string Solution::Dump() const {
+    // "%g" of a rounded value: 0.32 stays 0.32, 1.0 becomes 1, -0.0 becomes 0.
+    auto number = [](float v) {
+        double rounded = std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+        return fmt::format("{:g}", rounded == 0.0 ? 0.0 : rounded);
+    };
+    std::string out = fmt::format("{{\"level\": {0}, \"stars\": {1}, \"frames\": {2},\n \"strokes\": [", level, stars, frames);
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        out += fmt::format("  {{\"frame\": {0}, \"points\": [", strokes[i].frame);
+        for (size_t p = 0; p < strokes[i].points.size(); ++p) {
+            if (p > 0) out += ", ";
+            out += "[" + number(strokes[i].points[p].x) + ", " + number(strokes[i].points[p].y) + "]";
+        }
+        out += "]}";
+    }
+    return out + "]}\n";
 }
 
 }  // namespace tamblin

@@ -38,6 +38,8 @@ struct Solution {
     // Nothing, with the reason in `error`, when the file cannot be read or is not a solution.
     static std::optional<Solution> Load(const std::filesystem::path& path, std::string& error);
     static std::optional<Solution> Parse(const std::string& text, std::string& error);
+    // The file's text: one stroke a line, points rounded to a thousandth of a unit.
+    std::string Dump() const;
 };
 
 }  // namespace tamblin

@@ -1,0 +1,199 @@
+"""Level archetypes: each a function of a seeded random source that lays out one level's objects.
+
+Every generator draws its parameters (heights, gaps, angles, sizes) from `rng` only, so a seed
+gives the same level everywhere. Positions are world units inside the play area (x -5.2 to 5.2,
+y -6.2 to 5.6); the ball starts on a sloping ledge at the left unless the archetype says otherwise.
+"""
+
+
+def r2(value):
+    return round(value, 2)
+
+
+def wall(at, size, angle=0):
+    w = {"at": [r2(at[0]), r2(at[1])], "size": [r2(size[0]), r2(size[1])]}
+    if angle:
+        w["angle"] = r2(angle)
+    return {"prefab": "Pieces/Wall", "with": w}
+
+
+def danger(at, size, angle=0):
+    d = {"at": [r2(at[0]), r2(at[1])], "size": [r2(size[0]), r2(size[1])]}
+    if angle:
+        d["angle"] = r2(angle)
+    return {"prefab": "Pieces/Danger", "with": d}
+
+
+def piece(name, ident=None, **params):
+    obj = {"prefab": "Pieces/" + name, "with": {k: ([r2(v) for v in p] if isinstance(p, (list, tuple)) and all(isinstance(v, float) for v in p)
+                                                   else r2(p) if isinstance(p, float) else p) for k, p in params.items()}}
+    if ident:
+        obj = {"id": ident, **obj}
+    return obj
+
+
+def ball(at):
+    return piece("Ball", at=[r2(at[0]), r2(at[1])])
+
+
+def goal(at):
+    return piece("Goal", at=[r2(at[0]), r2(at[1])])
+
+
+def start_ledge(rng, y):
+    """The sloping ledge at the top left and the ball resting on its high end."""
+    return [wall((-4.2, y), (2.2, 0.3), -rng.uniform(15, 22)), ball((-4.85, y + 0.6))]
+
+
+def floor_danger(width=10.4, y=-4.6):
+    return danger((0, y), (width, 0.5))
+
+
+def ledge_roll(rng):
+    """The ball must roll off its ledge and down to a lower shelf: a ramp between them."""
+    y = rng.uniform(1.0, 3.0)
+    drop = rng.uniform(1.5, 3.0)
+    gx = rng.uniform(2.5, 4.0)
+    return [*start_ledge(rng, y), wall((-3.6, y - 1.4), (1.0, 0.3)), wall((gx, y - 1.4 - drop), (2.4, 0.3)),
+            goal((gx + 0.3, y - 1.4 - drop + 0.55)), floor_danger()], {}
+
+
+def bridge(rng):
+    """Two pillars with a pit between: a bridge across."""
+    gap = rng.uniform(2.4, 4.2)
+    top = rng.uniform(-0.5, 1.0)
+    left = -gap / 2
+    lw, rw = 5.2 + left, 5.2 + left
+    return [wall((-3.7, top + 1.7), (3.0, 0.3), -12), ball((-4.7, top + 2.35)),
+            wall((left - lw / 2, (top - 5.2) / 2), (lw, top + 5.2)), wall((-left + rw / 2, (top - 5.2) / 2), (rw, top + 5.2)),
+            danger((0, -4.6), (gap, 0.6)), goal((4.3, top + 0.4))], {}
+
+
+def wall_against_fall(rng):
+    """The ball flies off a steep chute towards danger: a wall stops it and it drops to the goal."""
+    y = rng.uniform(2.5, 4.0)
+    floor = rng.uniform(-3.0, -2.0)
+    dx = rng.uniform(4.2, 4.7)
+    return [wall((-3.3, y - 1.0), (4.0, 0.3), -rng.uniform(22, 28)), ball((-4.75, y + 0.05)),
+            wall((0, floor), (10.6, 0.4), rng.uniform(4, 7)), danger((dx, floor + 2.2), (1.2, 3.6)),
+            goal((-4.4, floor))], {}
+
+
+def push_resting_body(rng):
+    """A wheel rests above the ball's shelf: a line for it to roll over knocks the ball off."""
+    shelf = rng.uniform(1.0, 1.8)
+    gx = rng.uniform(3.8, 4.4)
+    return [piece("Circle", "wheel", at=[-4.5, r2(shelf + 2.8)], size=1.0, mass=2),
+            wall((-3.3, shelf + 1.15), (4.4, 0.3), -20), wall((1.8, shelf), (2.4, 0.3)), ball((2.55, shelf + 0.45)),
+            wall((gx, -2.2), (2.0, 0.4)), wall((gx + 0.8, -1.2), (0.4, 2.4)), goal((gx, -1.6)),
+            danger((-1.0, -4.6), (8.4, 0.5))], {"rigid2Wakeup": [{"ref": "wheel"}]}
+
+
+def catch_and_redirect(rng):
+    """The ball drops from high up into a pit: a slope across the pit rolls it to the goal."""
+    y = rng.uniform(2.0, 3.5)
+    floor = rng.uniform(-1.2, -0.4)
+    return [wall((3.3, y), (3.0, 0.3), 15), ball((4.6, y + 0.7)), wall((-3.9, floor - 2.0), (2.6, 4.0)),
+            goal((-4.3, floor + 0.45)), danger((0.5, -4.6), (7.0, 0.5))], {}
+
+
+def cup(rng):
+    """The ball sits over a long red slope: a cup under it carries it down to the goal."""
+    bx = rng.uniform(-3.6, -2.8)
+    angle = -rng.uniform(30, 38)
+    return [ball((bx, 4.0)), danger((-1.8, -0.45), (8.0, 0.4), angle), wall((3.3, -3.0), (3.8, 0.5)),
+            wall((5.0, -1.9), (0.4, 1.8)), goal((3.2, -2.35))], {}
+
+
+def cover_the_danger(rng):
+    """The ball rolls down into a red trough on its way to the goal: a lid over the trough."""
+    width = rng.uniform(1.6, 2.6)
+    y = rng.uniform(-1.5, 0.0)
+    cx = rng.uniform(-0.5, 0.5)
+    left, right = cx - width / 2, cx + width / 2
+    return [*start_ledge(rng, y + 2.6), wall(((left - 5.2) / 2, y - 2), (left + 5.2, 4.0), 0),
+            wall(((right + 5.2) / 2, y - 2), (5.2 - right, 4.0)), danger((cx, y - 0.6), (width, 0.4)),
+            goal((4.3, y + 0.4))], {}
+
+
+def portal_chain(rng):
+    """A bridge to a portal whose exit sits high over the goal's shelf."""
+    gap = rng.uniform(2.6, 3.6)
+    ex, ey = rng.uniform(2.8, 3.6), rng.uniform(3.5, 4.3)
+    return [wall((-4.2, 0.7), (2.2, 0.3), -20), ball((-4.85, 1.3)), wall((-3.6, -2.6), (3.2, 4.6)),
+            wall((-2.0 + gap + 0.5, -2.6), (1.0, 4.6)), danger((-2.0 + gap / 2, -4.6), (gap, 0.6)),
+            piece("PortalPair", at=[r2(-2.0 + gap - 0.3), 0.15], exit=[r2(ex), r2(ey)]),
+            wall((ex + 0.9, ey - 1.4), (2.0, 0.3)), wall((5.05, ey - 0.6), (0.3, 1.9)), goal((ex + 1.1, ey - 0.85))], {}
+
+
+def gravity_flip(rng):
+    """A ramp into a zone of upside-down gravity; the ball falls up into the goal's cup."""
+    zx = rng.uniform(1.6, 2.6)
+    return [wall((-4.2, 1.5), (2.2, 0.3), -20), ball((-4.85, 2.1)), wall((-3.9, -0.8), (0.8, 0.3)),
+            wall((2.8, -3.9), (4.6, 0.3)), wall((5.05, -1.3), (0.3, 5.5)),
+            piece("GravityZone", at=[r2(zx), -2.9], size=[2.6, 1.6], gravityScale=-1),
+            wall((3.2, 4.0), (4.0, 0.3)), wall((1.35, 3.2), (0.3, 1.6)), wall((5.05, 3.2), (0.3, 1.6)),
+            goal((3.6, 3.4)), danger((-1.9, 5.2), (6.6, 0.4)), danger((-1.6, -5.2), (7.2, 0.5))], {}
+
+
+def laser_and_switch(rng):
+    """A laser bars the way to the goal; a long ramp takes the ball to the switch first."""
+    tilt = rng.uniform(6, 10)
+    sy = rng.uniform(-0.8, -0.4)
+    return [wall((-4.2, 3.0), (2.2, 0.3), -20), ball((-4.85, 3.6)), wall((-3.7, 1.0), (1.0, 0.3)),
+            wall((3.3, sy), (0.8, 0.3)), wall((5.05, sy), (0.3, 4.4)), wall((-5.05, -2.9), (0.3, 1.6)),
+            piece("LaserSwitch", "switch", at=[4.69, r2(sy + 0.5)], angle=90, lasers=[{"ref": "gate"}]),
+            wall((0, -3.0), (10.4, 0.3), tilt), piece("Laser", "gate", at=[-3.0, -2.55], length=1.6, angle=90),
+            goal((-4.4, -3.05))], {}
+
+
+def vanishing_path(rng):
+    """A vanishing lid over the goal's well: a line dropped on it makes it go before the ball comes."""
+    lid = rng.uniform(1.8, 2.4)
+    return [wall((-3.0, 2.6), (5.0, 0.3), -25), ball((-4.8, 3.85)), wall((-0.35, 1.2), (1.3, 0.3)),
+            piece("VanishingPlatform", at=[1.3, 1.2], size=[r2(lid), 0.3]), wall((0.15, -0.6), (0.3, 3.3)),
+            wall((2.45, -0.6), (0.3, 3.9)), wall((1.3, -2.4), (2.6, 0.3)), goal((1.3, -1.85)),
+            danger((3.9, -4.6), (2.6, 0.5))], {}
+
+
+def mover_timing(rng):
+    """A ferry shuttles under the ball's ledge: release the ball as it comes, it rides to the goal."""
+    speed = rng.uniform(1.2, 1.8)
+    return [wall((-4.1, 1.6), (2.4, 0.3), -15), ball((-4.8, 2.1)),
+            piece("HorizontalMover", at=[-1.6, -0.65], min=-1.6, max=2.4, size=[2.2, 0.3], speed=r2(speed)),
+            wall((1.2, 1.6), (0.2, 1.6)), wall((1.2, 0.85), (1.2, 0.2)), goal((1.2, 0.35)), floor_danger()], {}
+
+
+def net(rng):
+    """A net hangs over the pit: no line crosses it, so the bridge dips under it."""
+    gap = rng.uniform(3.0, 3.6)
+    return [wall((-3.7, 2.1), (3.0, 0.3), -15), ball((-4.7, 2.85)),
+            wall((-gap / 2 - 1.8, -2.2), (3.6, 4.8)), wall((gap / 2 + 1.8, -2.5), (3.6, 4.2)),
+            piece("Net", at=[0, 1.0], size=[r2(gap - 0.6), 1.8]), danger((0, -4.3), (gap, 0.6)), goal((4.3, 0.0))], {}
+
+
+def rope(rng):
+    """A weight on a rope swings down and knocks the ball off its perch: a ramp to the goal."""
+    ax = rng.uniform(-2.2, -1.8)
+    return [piece("Circle", "weight", at=[r2(ax - 1.54), 2.16], size=0.9, mass=1.5),
+            piece("Rope", at=[r2(ax), 4.0], body={"ref": "weight"}), wall((-1.4, 0.9), (1.0, 0.3)), ball((-1.4, 1.35)),
+            wall((-0.6, 0.25), (0.6, 0.2)), wall((3.9, -2.3), (2.6, 4.0)), wall((5.05, 0.2), (0.3, 1.0)), goal((4.3, 0.1)),
+            danger((-1.3, -4.6), (7.8, 0.5))], {"rigid2Wakeup": [{"ref": "weight"}]}
+
+
+ARCHETYPES = {
+    "ledge-roll": ledge_roll,
+    "bridge": bridge,
+    "wall": wall_against_fall,
+    "push": push_resting_body,
+    "catch": catch_and_redirect,
+    "cup": cup,
+    "cover": cover_the_danger,
+    "portal-chain": portal_chain,
+    "gravity-flip": gravity_flip,
+    "laser-switch": laser_and_switch,
+    "vanishing-path": vanishing_path,
+    "mover-timing": mover_timing,
+    "net": net,
+    "rope": rope,
+}
