@@ -7,6 +7,7 @@
 #include "game/shell/AndroidAPI.h"
 #include "host/HostActivity.h"
 #include "host/HostFiles.h"
+#include "host/VideoPlayer.h"
 
 namespace tamblin::host {
 
@@ -25,6 +26,7 @@ DesktopHost::DesktopHost(engine::World& world, HostOptions options)
               if (sku == RemoveAdsSku) settings_.SetRemoveAdsOwned();
           }),
       recorder_(std::make_unique<engine::VideoRecorder>(world, dataDir_ / "RecordingCache", !options_.headless)) {
+    overlay_.sheet.play = [this](const std::string& path) { PlayVideo(path); };
     HostActivity::Register(methods_, *this);
     RegisterSmallClasses();
     hook_ = world_.AddFrameHook(engine::FramePhase::FrameStart, [this] {
@@ -34,6 +36,19 @@ DesktopHost::DesktopHost(engine::World& world, HostOptions options)
 }
 
 DesktopHost::~DesktopHost() { world_.RemoveFrameHook(hook_); }
+
+void DesktopHost::PlayVideo(const std::string& path) {
+    std::error_code ec;
+    if (!HostFiles::IsInside(path, dataDir_) || std::filesystem::path(path).extension() != ".mp4") {
+        engine::Log::Warning("Video '{0}' not played: not a replay of the data directory", path);
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
+        engine::Log::Warning("Video '{0}' cannot be played: no such file", path);
+    } else if (options_.headless) {
+        engine::Log::Info("Playing video '{0}'", path);
+    } else {
+        VideoPlayer::Play(path);
+    }
+}
 
 void DesktopHost::RegisterSmallClasses() {
     const std::string utility = AndroidAPI::UtilityClassName;

@@ -55,6 +55,9 @@ public:
     // The phone's gameplay video recorder: writes into the data directory's "RecordingCache" and
     // drops frames when behind only in a window, where play runs in real time.
     engine::VideoRecorder& recorder() { return *recorder_; }
+    // Shows a replay with the desktop's video player (a window only; headless runs log it). Only
+    // an MP4 file of the data directory is handed on: a file opener is told nothing else.
+    void PlayVideo(const std::string& path);
     // The remote configuration document: the --remote-config file, else remote_config.json in the
     // data directory, else nothing. Read afresh on every call; a failure is logged once.
     std::optional<std::string> RemoteConfig() const;

@@ -8,7 +8,6 @@
 #include "game/shell/AndroidAPI.h"
 #include "host/DesktopHost.h"
 #include "host/HostFiles.h"
-#include "host/VideoPlayer.h"
 
 namespace tamblin::host {
 
@@ -79,20 +78,7 @@ void RegisterFiles(HostMethods& m, DesktopHost& host, const std::string& cls) {
     // The result page lets go of the copy of the replay the phone shared when it closes. The desktop
     // shares no copy, so the replay itself stays where the game keeps it.
     m.Add(cls, "deleteVideo", "S", [](const Args& a) { engine::Log::Info("Shared video '{0}' let go; the replay stays", S(a, 0)); });
-    // A window hands the replay to the desktop's video player; a headless run only says so. Only
-    // an MP4 file of the data directory is handed on: a file opener is told nothing else.
-    m.Add(cls, "playVideo", "S", [&host](const Args& a) {
-        std::error_code ec;
-        if (!HostFiles::IsInside(S(a, 0), host.dataDir()) || std::filesystem::path(S(a, 0)).extension() != ".mp4") {
-            engine::Log::Warning("Video '{0}' not played: not a replay of the data directory", S(a, 0));
-        } else if (!std::filesystem::is_regular_file(S(a, 0), ec)) {
-            engine::Log::Warning("Video '{0}' cannot be played: no such file", S(a, 0));
-        } else if (host.options().headless) {
-            engine::Log::Info("Playing video '{0}'", S(a, 0));
-        } else {
-            VideoPlayer::Play(S(a, 0));
-        }
-    });
+    m.Add(cls, "playVideo", "S", [&host](const Args& a) { host.PlayVideo(S(a, 0)); });
     m.Add(cls, "uploadVideo", "SSSSS", [&host](const Args& a) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(S(a, 0), ec)) {

@@ -243,21 +243,28 @@ TEST_F(DesktopHostTest, UploadOfAnExistingVideoReportsSuccessLater) {
     EXPECT_TRUE(std::filesystem::exists(video)) << "the desktop shares no copy: the replay itself stays";
 }
 
-TEST_F(DesktopHostTest, OnlyAReplayOfTheDataDirectoryIsHandedToAVideoPlayer) {
+TEST_F(DesktopHostTest, TheSheetPlaysThePlayersReplayAndOnlyAReplayIsHandedToAPlayer) {
     Start();
-    std::string video = api().GetVideoSavePath() + "/tamblin.mp4";
-    std::ofstream(video) << "mp4";
+    const std::string video = api().GetVideoSavePath() + "/tamblin.mp4";
     const std::string outside = (std::filesystem::temp_directory_path() / "tamblin_outside.mp4").string();
     std::ofstream(outside) << "not a replay";
     engine::LogCapture log;
     api().PlayVideo(outside);
-    api().PlayVideo(data.path() / "host_state.json");
+    api().PlayVideo((data.path() / "host_state.json").string());
     EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
                             [](const std::string& line) { return line.find("not played") != std::string::npos; }),
               2);
-    api().PlayVideo(video);
-    EXPECT_TRUE(log.Contains("Playing video '" + video + "'")) << "headless, the player is only named in the log";
     std::filesystem::remove(outside);
+
+    const auto layout = host::HostOverlayView::LayoutFor(engine::Screen::width(), engine::Screen::height());
+    api().ShowGameCenter(true, 3, true, "", video, "12.0");
+    EXPECT_FALSE(host().overlay().sheet.HasReplay()) << "no replay file yet: only Close";
+    std::ofstream(video) << "mp4";
+    ASSERT_TRUE(host().overlay().sheet.HasReplay());
+    EXPECT_TRUE(platform->view().Press(Middle(layout.sheetPlay)));
+    EXPECT_TRUE(log.Contains("Playing video '" + video + "'")) << "headless, the player is only named in the log";
+    EXPECT_TRUE(platform->view().Press(Middle(layout.sheetReplayClose)));
+    EXPECT_FALSE(host().overlay().sheet.page());
 }
 
 TEST_F(DesktopHostTest, AnalyticsGoOneJsonObjectALine) {
