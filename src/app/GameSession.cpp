@@ -20,6 +20,7 @@
 #include "game/dialogs/DialogComponents.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/gameplay/GameplayComponents.h"
+#include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelSceneSource.h"
 #include "game/shell/Application.h"
@@ -27,6 +28,10 @@
 #include "game/shell/ShellComponents.h"
 
 namespace tamblin::app {
+
+namespace {
+constexpr uint32_t kHeadlessPickSeed = 1;
+}  // namespace
 
 std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
     auto x = text.find('x');
@@ -95,6 +100,8 @@ bool GameSession::Open(std::string& error) {
         error = options_.headless ? "the off-screen display cannot be made" : "no window can be opened";
         return false;
     }
+    // Headless runs are the same run every time, challenge levels drawn for the rounds included.
+    if (options_.headless) ChallengeRecord::SeedPicks(kHeadlessPickSeed);
     world_ = std::make_unique<engine::World>();
     display_->Attach(*world_);
     host::HostOptions hostOptions = options_.host;
@@ -108,9 +115,9 @@ bool GameSession::Open(std::string& error) {
 
 std::string GameSession::FirstScene(std::string& error) const {
     std::string scene = options_.scene;
-    if (scene.empty()) scene = solution_ ? "Level" + std::to_string(solution_->level) : std::string(StartupScene);
-    if (solution_ && LevelSceneSource::LevelIdOf(scene) != solution_->level) {
-        error = fmt::format("the solution is for level {0}, not for the scene '{1}'", solution_->level, scene);
+    if (scene.empty()) scene = solution_ ? solution_->SceneName() : std::string(StartupScene);
+    if (solution_ && scene != solution_->SceneName()) {
+        error = fmt::format("the solution is for '{0}', not for the scene '{1}'", solution_->SceneName(), scene);
         return {};
     }
     if (!engine::SceneLoader::SceneExists(scene)) {
@@ -132,6 +139,10 @@ bool GameSession::LoadFirstScene(const std::string& scene, std::string& error) {
                 engine::Log::Warning("Level {0} is not in the level catalogue; it plays as level order {1}", *id, order);
             }
             GameRecord::SetCurrentLevel(order);
+        } else if (auto challenge = LevelSceneSource::ChallengeIdOf(scene)) {
+            // A challenge level opened by name plays as round 1 of a run.
+            ChallengeRecord::Reset(1);
+            ChallengeRecord::SetCurrentLevelId(*challenge);
         }
         world_->input().SetMultiTouchEnabled(false);
         ok = world_->scenes().LoadScene(scene);
@@ -213,6 +224,7 @@ void GameSession::OnGameOverHandler(AppEvent<bool>& evt) {
     }
     gameOver_ = evt.Data;
     finishedLevel_ = LevelReport(*world_, gameOver_);
+    finishedChallenge_ = ChallengeReport(*world_, gameOver_);
 }
 
 std::string GameSession::ResultLine() const {
@@ -231,6 +243,9 @@ std::string GameSession::ResultLine() const {
     nlohmann::json level = LevelReport(*world_, gameOver_);
     if (level.is_null()) level = finishedLevel_;
     if (!level.is_null()) result["level"] = std::move(level);
+    // The last round decided, which the next round's scene may have replaced by now.
+    nlohmann::json challenge = finishedChallenge_.is_null() ? ChallengeReport(*world_, std::nullopt) : finishedChallenge_;
+    if (!challenge.is_null()) result["challenge"] = std::move(challenge);
     const engine::RecordingStats& recording = platform_->host().recorder().lastStats();
     if (!recording.path.empty()) {
         std::error_code ec;

@@ -66,6 +66,7 @@ private:
     std::optional<uint64_t> gameOverFrame_;
     std::optional<uint64_t> gameOverStateHash_;
     nlohmann::json finishedLevel_;  // the level report as the outcome came; it outlives the level scene
+    nlohmann::json finishedChallenge_;  // the same for the last challenge round decided
     bool listening_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "game/economy/UserStrategy.h"
 #include "game/gameplay/GameController.h"
 #include "game/gameplay/LevelUI.h"
+#include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelSceneSource.h"
 
@@ -26,6 +27,14 @@ nlohmann::json LevelReport(engine::World& world, std::optional<bool> gameOver) {
             {"order", GameRecord::CurrentLevel()},
             {"ink", ink},
             {"stars", stars},
+            {"outcome", gameOver ? nlohmann::json(*gameOver ? "win" : "fail") : nlohmann::json(nullptr)}};
+}
+
+nlohmann::json ChallengeReport(engine::World& world, std::optional<bool> gameOver) {
+    auto id = LevelSceneSource::ChallengeIdOf(world.scenes().activeSceneName());
+    if (!id) return nullptr;
+    return {{"id", *id},
+            {"round", ChallengeRecord::CurrentRound()},
             {"outcome", gameOver ? nlohmann::json(*gameOver ? "win" : "fail") : nlohmann::json(nullptr)}};
 }
 

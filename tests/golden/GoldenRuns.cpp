@@ -39,6 +39,12 @@ private:
 
 Outcome Play(const GoldenRun& run, size_t index) {
     RunFolder data(index);
+    // A run that starts from saved progress finds it in its data folder.
+    if (run.spec.contains("data") && run.spec["data"].is_string()) {
+        std::error_code ec;
+        fs::copy(testing::SourcePath(run.spec["data"].get<std::string>()), data.path(), fs::copy_options::recursive, ec);
+        if (ec) return Outcome{"cannot copy the run's data: " + ec.message(), {}};
+    }
     testing::GameRun game = testing::RunHeadless(run.Arguments(data.path()));
     Outcome outcome;
     if (game.exitCode != 0 || !game.result.is_object()) {

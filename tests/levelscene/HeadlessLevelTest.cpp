@@ -67,7 +67,7 @@ TEST(HeadlessLevel, WrongLevelsAndSolutionsStopTheRunWithTheReason) {
     const Case cases[] = {
         {{"--scene", "Level999", "--frames", "3"}, "unknown scene 'Level999'"},
         {{"--scene", "Level2", "--solution", AssetPath("Solutions/Level1.json")},
-         "the solution is for level 1, not for the scene 'Level2'"},
+         "the solution is for 'Level1', not for the scene 'Level2'"},
         {{"--solution", "/nonexistent/solution.json"}, "cannot read solution file"},
     };
     for (const Case& c : cases) {

@@ -23,15 +23,16 @@
 namespace tamblin::levelscene_test {
 namespace {
 
-// The ids of the level files under assets/Levels.
-std::vector<int> ShippedLevelIds() {
-    std::vector<int> ids;
+// The scene names of the level files under assets/Levels ("Level3", "Challenge2"), sorted.
+std::vector<std::string> ShippedLevelScenes() {
+    std::vector<std::string> scenes;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Levels")) {
         if (entry.path().extension() != ".json") continue;
-        if (auto id = LevelSceneSource::LevelIdOf(entry.path().stem().string())) ids.push_back(*id);
+        const std::string stem = entry.path().stem().string();
+        if (LevelSceneSource::LevelIdOf(stem) || LevelSceneSource::ChallengeIdOf(stem)) scenes.push_back(stem);
     }
-    std::sort(ids.begin(), ids.end());
-    return ids;
+    std::sort(scenes.begin(), scenes.end());
+    return scenes;
 }
 
 class ShippedLevels : public ::testing::Test {
@@ -49,13 +50,13 @@ protected:
 };
 
 TEST_F(ShippedLevels, EveryLevelBuildsCleanlyWithABallAGoalAndTheTemplatesPieces) {
-    const std::vector<int> ids = ShippedLevelIds();
-    ASSERT_FALSE(ids.empty());
-    for (int id : ids) {
-        SCOPED_TRACE("Level" + std::to_string(id));
+    const std::vector<std::string> scenes = ShippedLevelScenes();
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
         engine::World world;
         engine::LogCapture log;
-        ASSERT_TRUE(world.scenes().LoadScene("Level" + std::to_string(id)));
+        ASSERT_TRUE(world.scenes().LoadScene(scene));
         world.RunFrames(2);
         EXPECT_FALSE(log.Contains("loaded with errors"));
         EXPECT_FALSE(log.Contains("not found"));
@@ -71,17 +72,16 @@ TEST_F(ShippedLevels, EveryLevelBuildsCleanlyWithABallAGoalAndTheTemplatesPieces
 }
 
 TEST_F(ShippedLevels, EveryLevelHasASolutionAndEverySolutionALevel) {
-    const std::vector<int> ids = ShippedLevelIds();
-    std::vector<int> solved;
+    std::vector<std::string> solved;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Solutions")) {
         std::string error;
         auto solution = Solution::Load(entry.path(), error);
         ASSERT_TRUE(solution) << error;
-        EXPECT_EQ(entry.path().filename().string(), "Level" + std::to_string(solution->level) + ".json");
-        solved.push_back(solution->level);
+        EXPECT_EQ(entry.path().filename().string(), solution->SceneName() + ".json");
+        solved.push_back(solution->SceneName());
     }
     std::sort(solved.begin(), solved.end());
-    EXPECT_EQ(solved, ids);
+    EXPECT_EQ(solved, ShippedLevelScenes());
 }
 
 }  // namespace

@@ -44,7 +44,10 @@ TEST_F(SceneNavigatorTest, GotoLevelPlaysLevelOneForOrdersOutsideTheCatalogue) {
 
 TEST_F(SceneNavigatorTest, ChallengeRoundsCycleThroughTenChapters) {
     json chapters = json::array();
-    for (int k = 1; k <= 10; ++k) chapters.push_back({{"id", k}, {"levels", {k * 100}}});
+    for (int k = 1; k <= 10; ++k) {
+        chapters.push_back({{"id", k}, {"levels", {k * 100}}});
+        WriteProbeScene("Challenge" + std::to_string(k * 100));
+    }
     ChallengeRecord::ParseConfig({{"challenge_levels", chapters}});
     struct Case { int round; int chapter; };
     for (Case c : {Case{1, 1}, Case{10, 10}, Case{11, 1}, Case{20, 10}, Case{23, 3}, Case{0, 10}}) {
@@ -59,6 +62,7 @@ TEST_F(SceneNavigatorTest, ChallengeRoundsCycleThroughTenChapters) {
 
 TEST_F(SceneNavigatorTest, ChallengeLevelsAreDrawnFromTheRoundsChapter) {
     ChallengeRecord::ParseConfig(json::parse(R"({"challenge_levels": [{"levels": [7, 8, 9]}, {"levels": [20]}]})"));
+    for (int id : {7, 8, 9, 20}) WriteProbeScene("Challenge" + std::to_string(id));
     for (int draw = 0; draw < 20; ++draw) {
         SceneNavigator::GotoChallengeLevel(1, TransitionType::None);
         EXPECT_GE(ChallengeRecord::CurrentLevelId(), 7);

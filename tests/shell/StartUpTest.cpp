@@ -50,6 +50,7 @@ protected:
 
 TEST_F(StartUpTest, SplashRoutesNotificationLaunches) {
     WriteLevels({5, 8, 12});
+    std::ofstream(assets / "Levels" / "Challenge77.json") << R"({"objects": []})";
     struct Case {
         std::string from;
         int passed;

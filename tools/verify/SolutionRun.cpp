@@ -54,9 +54,12 @@ std::string LastLine(const std::filesystem::path& file) {
 
 std::string SolutionRun::Line() const {
     if (!error.empty() && level == 0) return fmt::format("{0}  ERROR  {1}", solution.string(), error);
-    if (!error.empty()) return fmt::format("level {0:>3}  ERROR  {1}", level, error);
-    std::string line = fmt::format("level {0:>3}  {1:<7}  ink {2:>4}  stars {3}/{4}  frames {5}", level,
-                                   won ? "won" : "NOT WON", ink, stars, neededStars, frames);
+    const char* what = challenge ? "challenge" : "level";
+    if (!error.empty()) return fmt::format("{0} {1:>3}  ERROR  {2}", what, level, error);
+    std::string line =
+        challenge ? fmt::format("{0} {1:>3}  {2:<7}  frames {3}", what, level, won ? "won" : "NOT WON", frames)
+                  : fmt::format("{0} {1:>3}  {2:<7}  ink {3:>4}  stars {4}/{5}  frames {6}", what, level,
+                                won ? "won" : "NOT WON", ink, stars, neededStars, frames);
     if (won && stars < neededStars) line += "  TOO FEW STARS";
     if (shakenPlayed > 0) {
         line += fmt::format("  shaken {0}/{1}", shakenWon, shakenPlayed);
@@ -90,6 +93,16 @@ void PlayFile(const std::filesystem::path& game, const std::filesystem::path& pl
         return;
     }
     const nlohmann::json result = nlohmann::json::parse(last, nullptr, false);
+    if (run.challenge) {
+        const nlohmann::json round = result.is_object() ? result.value("challenge", nlohmann::json()) : nlohmann::json();
+        if (!round.is_object() || round.value("id", 0) != run.level) {
+            run.error = "the game's result line tells no round of this challenge level: " + last;
+            return;
+        }
+        run.won = round.value("outcome", nlohmann::json()) == "win";
+        run.frames = result.value("frames", 0);
+        return;
+    }
     const nlohmann::json level = result.is_object() ? result.value("level", nlohmann::json()) : nlohmann::json();
     if (!level.is_object() || !level.value("ink", nlohmann::json()).is_number_integer() ||
         !level.value("stars", nlohmann::json()).is_number_integer()) {
@@ -107,6 +120,7 @@ SolutionRun Started(const Solution& solution, const std::filesystem::path& file)
     SolutionRun run;
     run.solution = file;
     run.level = solution.level;
+    run.challenge = solution.challenge;
     run.neededStars = solution.stars;
     return run;
 }

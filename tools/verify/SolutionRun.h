@@ -13,7 +13,8 @@ namespace tamblin::verify {
 
 struct SolutionRun {
     std::filesystem::path solution;
-    int level = 0;          // level id the solution is for
+    int level = 0;          // level id (or challenge level id) the solution is for
+    bool challenge = false; // a challenge level's solution: winning is all it needs
     int neededStars = 0;    // stars the solution states
     std::string error;      // why the run told nothing; empty when it ran
     bool won = false;
@@ -27,7 +28,8 @@ struct SolutionRun {
     bool wonWithStars() const { return error.empty() && won && stars >= neededStars; }
     bool robust() const { return shakenPlayed == 0 || shakenWon >= SolutionPerturbation::kWinsNeeded; }
     bool passed() const { return wonWithStars() && robust(); }
-    // "level  12  won   ink   35  stars 3/3  frames 480  shaken 10/10", or the reason it failed.
+    // "level  12  won   ink   35  stars 3/3  frames 480  shaken 10/10" ("challenge   3  won
+    // frames 300  shaken 10/10"), or the reason it failed.
     std::string Line() const;
 };
 

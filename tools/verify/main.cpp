@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <iostream>
 #include <mutex>
+#include <tuple>
 #include <thread>
 #include <vector>
 
@@ -30,21 +31,27 @@ using tamblin::verify::SolutionRun;
 struct Job {
     int level = 0;                    // the shipped level, or 0 for a solution named on the command line
     std::filesystem::path solution;   // empty when the level has none
+    bool challenge = false;           // a challenge level
 };
 
-// Every level under assets/Levels with the solution it should have, by level id.
+// Every level under assets/Levels with the solution it should have: the levels by id, then the
+// challenge levels by id.
 std::vector<Job> ShippedLevels() {
     const std::filesystem::path root = engine::Resources::Root();
     std::vector<Job> jobs;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(root / "Levels", ec)) {
         if (entry.path().extension() != ".json") continue;
-        auto id = tamblin::LevelSceneSource::LevelIdOf(entry.path().stem().string());
-        if (!id) continue;
+        const std::string stem = entry.path().stem().string();
+        auto id = tamblin::LevelSceneSource::LevelIdOf(stem);
+        auto challenge = tamblin::LevelSceneSource::ChallengeIdOf(stem);
+        if (!id && !challenge) continue;
         std::filesystem::path solution = root / "Solutions" / entry.path().filename();
-        jobs.push_back({*id, std::filesystem::exists(solution) ? solution : std::filesystem::path()});
+        jobs.push_back({id ? *id : *challenge, std::filesystem::exists(solution) ? solution : std::filesystem::path(),
+                        static_cast<bool>(challenge)});
     }
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.level < b.level; });
+    std::sort(jobs.begin(), jobs.end(),
+              [](const Job& a, const Job& b) { return std::tie(a.challenge, a.level) < std::tie(b.challenge, b.level); });
     return jobs;
 }
 
@@ -52,13 +59,15 @@ SolutionRun Play(const std::filesystem::path& game, const Job& job) {
     if (job.solution.empty()) {
         SolutionRun missing;
         missing.level = job.level;
+        missing.challenge = job.challenge;
         missing.error = "no solution under Solutions/";
         return missing;
     }
     SolutionRun run = tamblin::verify::PlaySolution(game, job.solution);
-    if (job.level != 0 && run.error.empty() && run.level != job.level) {
-        run.error = "the solution is for level " + std::to_string(run.level);
+    if (job.level != 0 && run.error.empty() && (run.level != job.level || run.challenge != job.challenge)) {
+        run.error = std::string("the solution is for ") + (run.challenge ? "challenge level " : "level ") + std::to_string(run.level);
         run.level = job.level;
+        run.challenge = job.challenge;
     }
     return run;
 }

@@ -574,10 +574,12 @@ void LevelResultDialog::OnChallengeClicked() {
     engine::Ref<LevelResultDialog> self(this);
     context->Callback = [self](bool confirmed) {
         if (!confirmed) return;
-        if (self) self->CloseImmediate();
         ChallengeRecord::Reset(1);
+        // A run that cannot start leaves the page where it is.
+        if (!SceneNavigator::GotoChallengeLevel(ChallengeRecord::CurrentRound(), TransitionType::Flash)) return;
+        Reg::challengeContinueNum = 0;
         SoundHelper::SceneTransition();
-        SceneNavigator::GotoChallengeLevel(ChallengeRecord::CurrentRound(), TransitionType::Flash);
+        if (self) self->CloseImmediate();
     };
     DialogManager::Instance().ShowDialog(DialogType::PromptDialog, context, DialogShowOption::STACK);
     ChallengeRecord::SetGuideShown(true);

@@ -1,6 +1,7 @@
 #include "game/levels/ChallengeRecord.h"
 
 #include <optional>
+#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,11 @@ namespace tamblin {
 namespace {
 
 std::optional<std::vector<ChallengeChapterInfo>> g_chapters;
+
+std::mt19937& Picks() {
+    static std::mt19937 picks{std::random_device{}()};
+    return picks;
+}
 
 std::vector<ChallengeChapterInfo> Read(const nlohmann::json& root) {
     std::vector<ChallengeChapterInfo> chapters;
@@ -47,6 +53,14 @@ const ChallengeChapterInfo* ChallengeRecord::GetChapterInfo(int chapter) {
 }
 
 void ChallengeRecord::ParseConfig(const nlohmann::json& root) { g_chapters = Read(root); }
+
+std::optional<int> ChallengeRecord::PickLevel(const ChallengeChapterInfo& chapter) {
+    if (chapter.Levels.empty()) return std::nullopt;
+    std::uniform_int_distribution<size_t> pick(0, chapter.Levels.size() - 1);
+    return chapter.Levels[pick(Picks())];
+}
+
+void ChallengeRecord::SeedPicks(uint32_t seed) { Picks().seed(seed); }
 
 void ChallengeRecord::ResetForTests() {
     g_chapters.reset();

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/levels/ChallengeChapterInfo.h"
@@ -34,6 +36,12 @@ public:
     static const ChallengeChapterInfo* GetChapterInfo(int chapter);
     // Replaces the catalogue with the one in `root` (an object with "challenge_levels").
     static void ParseConfig(const nlohmann::json& root);
+
+    // A level id of the chapter, uniformly at random; nothing when the chapter is empty.
+    static std::optional<int> PickLevel(const ChallengeChapterInfo& chapter);
+    // Makes the picks that follow repeat from `seed` (headless runs, for the same run every time);
+    // without it they differ from process to process.
+    static void SeedPicks(uint32_t seed);
     // For tests: the next use loads the catalogue again and the run starts over.
     static void ResetForTests();
 

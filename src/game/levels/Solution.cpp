@@ -63,6 +63,8 @@ std::optional<SolutionStroke> ReadStroke(const json& j, size_t index, std::strin
 
 }  // namespace
 
+std::string Solution::SceneName() const { return (challenge ? "Challenge" : "Level") + std::to_string(level); }
+
 std::optional<Solution> Solution::Load(const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
     auto text = engine::FileContent::Read(path, ec);
@@ -82,11 +84,13 @@ std::optional<Solution> Solution::Parse(const std::string& text, std::string& er
         return std::nullopt;
     }
     Solution s;
-    if (!OnlyKeys(j, {"level", "stars", "frames", "strokes"}, error, "the solution") ||
-        !ReadInt(j, "level", 1, s.level, error, "the solution") || !ReadInt(j, "stars", 1, s.stars, error, "the solution") ||
-        !ReadInt(j, "frames", 1, s.frames, error, "the solution")) {
-        return std::nullopt;
-    }
+    s.challenge = j.contains("challenge");
+    const bool read = s.challenge ? OnlyKeys(j, {"challenge", "frames", "strokes"}, error, "a challenge solution") &&
+                                        ReadInt(j, "challenge", 1, s.level, error, "the solution")
+                                  : OnlyKeys(j, {"level", "stars", "frames", "strokes"}, error, "the solution") &&
+                                        ReadInt(j, "level", 1, s.level, error, "the solution") &&
+                                        ReadInt(j, "stars", 1, s.stars, error, "the solution");
+    if (!read || !ReadInt(j, "frames", 1, s.frames, error, "the solution")) return std::nullopt;
     if (s.stars > 3) {
         error = "the solution's \"stars\" must be 1, 2 or 3";
         return std::nullopt;
@@ -118,7 +122,9 @@ std::string Solution::Dump() const {
         double rounded = std::round(static_cast<double>(v) * 1000.0) / 1000.0;
         return fmt::format("{:g}", rounded == 0.0 ? 0.0 : rounded);
     };
-    std::string out = fmt::format("{{\"level\": {0}, \"stars\": {1}, \"frames\": {2},\n \"strokes\": [", level, stars, frames);
+    std::string out = challenge ? fmt::format("{{\"challenge\": {0}, \"frames\": {1},\n \"strokes\": [", level, frames)
+                                : fmt::format("{{\"level\": {0}, \"stars\": {1}, \"frames\": {2},\n \"strokes\": [", level,
+                                              stars, frames);
     for (size_t i = 0; i < strokes.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
         out += fmt::format("  {{\"frame\": {0}, \"points\": [", strokes[i].frame);

@@ -13,7 +13,7 @@ constexpr int kFinger = 0;
 }
 
 SolutionPlayer::SolutionPlayer(engine::World& world, Solution solution)
-    : world_(world), solution_(std::move(solution)), sceneName_("Level" + std::to_string(solution_.level)) {
+    : world_(world), solution_(std::move(solution)), sceneName_(solution_.SceneName()) {
     hook_ = world_.AddFrameHook(engine::FramePhase::FrameStart, [this] { OnFrameStart(); });
 }
 
@@ -42,7 +42,7 @@ void SolutionPlayer::OnFrameStart() {
 void SolutionPlayer::Touch(engine::TouchPhase phase, engine::Vec2 world) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) {
-        engine::Log::Error("The solution of level {0} has no camera to play through", solution_.level);
+        engine::Log::Error("The solution of '{0}' has no camera to play through", sceneName_);
         return;
     }
     engine::Vec3 screen = camera->WorldToScreenPoint({world.x, world.y, 0.0f});

@@ -1,15 +1,16 @@
 #include "game/shell/SceneNavigator.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneLoader.h"
-#include "game/core/CollectionUtil.h"
 #include "game/core/Reg.h"
 #include "game/economy/UserStrategy.h"
 #include "game/levels/ChallengeRecord.h"
 #include "game/levels/GameRecord.h"
+#include "game/shell/IPlatformAPI.h"
 #include "game/shell/SceneManager.h"
 
 namespace tamblin {
@@ -68,19 +69,29 @@ int SceneNavigator::ChallengeChapterOfRound(int round) {
     return chapter == 0 ? ChallengeRecord::MaxLevelCount : chapter;
 }
 
-void SceneNavigator::GotoChallengeLevel(int round, TransitionType transitionType) {
+std::string SceneNavigator::ChallengeSceneName(int challengeId) { return "Challenge" + std::to_string(challengeId); }
+
+bool SceneNavigator::GotoChallengeLevel(int round, TransitionType transitionType) {
     const int chapter = ChallengeChapterOfRound(round);
     const ChallengeChapterInfo* info = ChallengeRecord::GetChapterInfo(chapter);
-    if (!info || info->Levels.empty()) {
-        engine::Log::Error("Challenge chapter {0} has no levels; round {1} cannot start", chapter, round);
-        return;
+    const std::optional<int> picked = info ? ChallengeRecord::PickLevel(*info) : std::nullopt;
+    if (!picked || !engine::SceneLoader::SceneExists(ChallengeSceneName(*picked))) {
+        if (picked) {
+            engine::Log::Error("Challenge chapter {0} names level {1}, which has no scene; round {2} cannot start", chapter,
+                               *picked, round);
+        } else {
+            engine::Log::Error("Challenge chapter {0} has no levels; round {1} cannot start", chapter, round);
+        }
+        if (Reg::PlatformAPI) Reg::PlatformAPI->ShowToastAndroid(ChallengeUnavailableToast);
+        return false;
     }
-    ChallengeRecord::SetCurrentLevelId(CollectionUtil::GetRandomItem(info->Levels));
-    Load("Challenge" + std::to_string(ChallengeRecord::CurrentLevelId()), transitionType);
+    ChallengeRecord::SetCurrentLevelId(*picked);
+    Load(ChallengeSceneName(*picked), transitionType);
+    return true;
 }
 
 void SceneNavigator::RefreshChallengeLevel(int, TransitionType transitionType) {
-    Load("Challenge" + std::to_string(ChallengeRecord::CurrentLevelId()), transitionType);
+    Load(ChallengeSceneName(ChallengeRecord::CurrentLevelId()), transitionType);
 }
 
 void SceneNavigator::GoBack(TransitionType transitionType) {

@@ -14,6 +14,9 @@ class SceneNavigator {
 public:
     SceneNavigator() = delete;
 
+    // What the player is told when a challenge run cannot start.
+    static constexpr const char* ChallengeUnavailableToast = "Challenge mode is not available";
+
     static void GoHome(TransitionType transitionType);
     static void GotoChapterList(TransitionType transitionType);
     static void GotoDifficulityList(TransitionType transitionType);
@@ -24,8 +27,12 @@ public:
     static void GotoLevel(int level, TransitionType transitionType);
     // The scene GotoLevel loads for `level`.
     static std::string LevelSceneName(int level);
-    // Draws a level from the round's challenge chapter and plays it.
-    static void GotoChallengeLevel(int round, TransitionType transitionType);
+    // Draws a level from the round's challenge chapter and plays it. When the catalogue has no
+    // playable level for the round, nothing changes: it is logged, the player is told by a toast
+    // and the answer is false.
+    static bool GotoChallengeLevel(int round, TransitionType transitionType);
+    // Scene name of a challenge level.
+    static std::string ChallengeSceneName(int challengeId);
     static void RefreshChallengeLevel(int round, TransitionType transitionType);
     // Stops recording, resets the fail count and goes one screen up from the active scene.
     static void GoBack(TransitionType transitionType);

@@ -7,6 +7,7 @@
 #include "game/core/MiscManager.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/gameplay/StarCounter.h"
+#include "game/levels/ChallengeComponents.h"
 #include "game/levels/MenuComponents.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CutOutTransition.h"
@@ -39,6 +40,7 @@ void ShellComponents::Register() {
     ComponentRegistry::Register<CutOutTransition>(
         "CutOutTransition", [](FieldBinder<CutOutTransition>& b) { b.Field("maskImage", &CutOutTransition::maskImage); });
     MenuComponents::Register();
+    ChallengeComponents::Register();
     EconomyComponents::Register();
     ComponentRegistry::Register<StarCounter>(
         "StarCounter", [](FieldBinder<StarCounter>& b) { b.Field("countText", &StarCounter::countText); });

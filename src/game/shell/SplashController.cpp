@@ -41,7 +41,8 @@ bool SplashController::RouteNotificationLaunch() {
     } else if (platform.IsFromChallengeNotify() && !Reg::isFromChallengeNotify) {
         if (UserStrategy::IsHomeChallengeActive()) {
             ChallengeRecord::Reset(1);
-            SceneNavigator::GotoChallengeLevel(1, TransitionType::Flash);
+            // A run that cannot start leaves the player on the home screen.
+            return SceneNavigator::GotoChallengeLevel(1, TransitionType::Flash);
         } else {
             return GotoLevel(nextLevel);
         }
