@@ -107,7 +107,7 @@ TEST_F(DialogStackTest, BackOnAnEmptyStackRaisesNothing) {
 }
 
 TEST_F(DialogStackTest, AnAssetThatCannotBeLoadedShowsNothingAndSaysSo) {
-    EXPECT_FALSE(Dialogs().ShowDialog(DialogType::ShopDialog, nullptr, DialogShowOption::STACK));
+    EXPECT_FALSE(Dialogs().ShowDialog(DialogType::QuitDialog, nullptr, DialogShowOption::STACK));
     EXPECT_FALSE(Dialogs().IsDialogShowing());
     EXPECT_TRUE(probe.opened.empty());
     EXPECT_TRUE(Dialogs().ShowDialog(DialogType::SettingDialog, nullptr, DialogShowOption::STACK));

@@ -10,6 +10,7 @@
 #include "game/economy/AdViewIDConstants.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/LevelResultDialog.h"
+#include "game/economy/LuckySpinDialog.h"
 #include "game/gameplay/GameplayComponents.h"
 
 namespace tamblin {
@@ -206,15 +207,34 @@ TEST_F(LevelResultTest, OneTapOnReplayRestartsOnce) {
     EXPECT_FALSE(Dialogs().IsDialogShowing());
 }
 
-TEST_F(LevelResultTest, TheChapterBoxPaysItsPlainRewardAfterTheVideo) {
+TEST_F(LevelResultTest, TheChapterBoxVideoOpensTheLuckySpinWhoseClaimFliesIn) {
     LevelResultDialog* page = Page(15, true, 2);
     Seconds(4.0);
     EXPECT_EQ(CurrencyManager::CoinCount(), 310);
     Tap(page->successChapterBoxBtn);
     Video(true);
     EXPECT_FALSE(Visible(page->successChapterBoxBtn));
+    auto* spin = dynamic_cast<LuckySpinDialog*>(Dialogs().Dialogs().back());
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->dialogContext->coin, 10) << "the star coins of the win";
+    Seconds(1.0);
+    Tap(spin->spinButton);
+    for (int i = 0; i < 1200 && spin->state != LuckySpinState::Claim; ++i) Frames(1);
+    Tap(spin->spinButton);
+    EXPECT_EQ(page->willAddCoins(), 100) << "the first spin of an install stops on x10";
     Seconds(3.0);
-    EXPECT_EQ(CurrencyManager::CoinCount(), 360) << "5 x the 10 star coins";
+    EXPECT_EQ(CurrencyManager::CoinCount(), 410);
+    EXPECT_EQ(Dialogs().Dialogs().size(), 1u);
+}
+
+TEST_F(LevelResultTest, TheChapterBoxVideoWithoutRewardOpensNoSpin) {
+    LevelResultDialog* page = Page(15, true, 2);
+    Seconds(4.0);
+    Tap(page->successChapterBoxBtn);
+    Video(false);
+    EXPECT_EQ(Dialogs().Dialogs().size(), 1u);
+    Seconds(3.0);
+    EXPECT_EQ(CurrencyManager::CoinCount(), 310);
 }
 
 TEST_F(LevelResultTest, TheMultiplierStyleShowsTheFactor) {

@@ -101,7 +101,10 @@ TEST_F(SimpleDialogsTest, PauseButtonsCloseTheMenuAndGoWhereTheySay) {
         Settle();
         Silence();
         Tap(pause->*row.field);
-        EXPECT_FALSE(Dialogs().IsDialogShowing()) << "the shop has no asset yet, so nothing replaces the menu";
+        EXPECT_FALSE(Dialogs().IsDialogShowing(DialogType::GamePauseDialog));
+        const bool shop = row.field == &GamePauseDialog::shopButton;
+        EXPECT_EQ(Dialogs().IsDialogShowing(DialogType::ShopDialog), shop) << "the shop takes the menu's place";
+        if (shop) Dialogs().Dialogs().back()->CloseImmediate();
         EXPECT_TRUE(device->HasEvent("pause_dialog", row.action, ""));
         EXPECT_EQ(Sounding(), row.sound);
         EXPECT_EQ(sceneManager->currentSceneName.value_or(""), row.loads);

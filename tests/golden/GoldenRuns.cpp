@@ -86,6 +86,9 @@ std::vector<std::string> GoldenRun::Arguments(const fs::path& dataDir) const {
     if (text("scene")) arguments.insert(arguments.end(), {"--scene", spec["scene"].get<std::string>()});
     if (text("input")) arguments.insert(arguments.end(), {"--input", testing::SourcePath(spec["input"]).string()});
     if (text("solution")) arguments.insert(arguments.end(), {"--solution", testing::SourcePath(spec["solution"]).string()});
+    if (text("remote_config")) {
+        arguments.insert(arguments.end(), {"--remote-config", testing::SourcePath(spec["remote_config"]).string()});
+    }
     if (spec.contains("frames") && spec["frames"].is_number_integer()) {
         arguments.insert(arguments.end(), {"--frames", std::to_string(spec["frames"].get<int>())});
     }

@@ -7,9 +7,10 @@
 //   ]}
 //
 // A run is the game started headless with `scene`, `input` (an input script), `solution` (a level
-// solution) and `frames`, each when given, then `args` (further command-line arguments) when
-// given; paths are relative to the source tree. `data` names a folder whose files the run's data
-// folder starts with (saved progress). What it must end with is `state_hash` and
+// solution), `remote_config` (a remote configuration file) and `frames`, each when given, then
+// `args` (further command-line arguments) when given; paths are relative to the source tree.
+// `data` names a folder whose files the run's data folder starts with (saved progress). What it
+// must end with is `state_hash` and
 // `game_over` from its result line, and, once the ball has decided the run, `game_over_frame` and
 // `game_over_state_hash` (a run that ends on another screen, as a won level does, is told by them). Adding a run is adding a line (or a file) without them and
 // running scripts/update-golden, which fills them in.

@@ -16,7 +16,8 @@ namespace tamblin {
 
 const CoinFlight::Settings CoinFlight::ResultPage{&UserStrategy::CalculateAnimCoinsFinishPage, 0.8, true, 0.03, 0.8, true};
 const CoinFlight::Settings CoinFlight::Shop{&UserStrategy::CalculateAnimCoins, 0.8, false, 0.03, 0.8, true};
-const CoinFlight::Settings CoinFlight::WelcomeBack{&UserStrategy::CalculateAnimCoins, 0.5, false, 0.03, 1.6, false};
+// The welcome-back coins start once the dialog's panel has slid away.
+const CoinFlight::Settings CoinFlight::WelcomeBack{&UserStrategy::CalculateAnimCoins, 0.5, false, 0.03, 1.6, false, 0.5};
 const CoinFlight::Settings CoinFlight::ChallengeResult{&UserStrategy::CalculateAnimCoins, 0.8, false, 0.05, 0.8, true};
 
 namespace {
@@ -54,7 +55,7 @@ engine::Sequence CoinFlight::Fly(const Settings& settings, const engine::GameObj
         one.Append(engine::TweenScale(t, 1.0f, ScaleUpTime));
         one.Insert(settings.pathAfterScaleUp ? ScaleUpTime : 0.0, engine::TweenPath(t, std::move(path), settings.pathTime));
         one.OnComplete([landed = engine::Ref<engine::GameObject>(coin), &world] { world.Destroy(landed.get()); });
-        flight.Insert(StartInterval + StartOf(settings, i), one);
+        flight.Insert(settings.firstCoinAt + StartOf(settings, i), one);
     }
     flight.InsertCallback(settings.creditAt, std::move(credit));
     flight.OnKill([clones, &world] {

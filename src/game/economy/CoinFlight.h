@@ -23,6 +23,7 @@ public:
         double stagger;                 // coin i starts stagger * i * (i + 1) / 2 after the first
         double creditAt;                // seconds from the start to the credit step
         bool collectSound;              // the credit plays the collect sound
+        double firstCoinAt = 0.01;      // seconds from the start to the first coin's start
     };
     static const Settings ResultPage;
     static const Settings Shop;

@@ -17,6 +17,7 @@
 #include "game/economy/HintReminderDialog.h"
 #include "game/economy/LevelResultDialog.h"
 #include "game/economy/PaymentController.h"
+#include "game/economy/ShopComponents.h"
 #include "game/gameplay/StarArea.h"
 
 namespace tamblin {
@@ -99,6 +100,7 @@ void EconomyComponents::Register() {
             .Field("animationDuration", &CoinAnim::animationDuration)
             .Field("numCoins", &CoinAnim::numCoins);
     });
+    ShopComponents::Register();
 }
 
 }  // namespace tamblin

@@ -22,6 +22,7 @@
 #include "game/economy/AppHintRewardAd.h"
 #include "game/economy/ConfigController.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/LuckySpinDialogContext.h"
 #include "game/economy/PaymentController.h"
 #include "game/economy/UserStrategy.h"
 #include "game/economy/VideoController.h"
@@ -506,11 +507,7 @@ void LevelResultDialog::DoubleVideoClosedHandler(AppEvent<>& /*evt*/) {
         Show(watchVideoBtn, false);
         Show(failWatchVideoBtn, false);
         Show(successChapterBoxBtn, false);
-        if (isDoubleRewarded) {
-            // Until the lucky spin exists the box pays its plain reward: the chapter multiple.
-            rewards.Grant(multipleRewardedCoins);
-            AddCoins(multipleRewardedCoins);
-        }
+        if (isDoubleRewarded) ShowLuckySpin();
         return;
     }
     if (!watchVideoBtn) return;
@@ -521,6 +518,18 @@ void LevelResultDialog::DoubleVideoClosedHandler(AppEvent<>& /*evt*/) {
         SetInteractable(watchVideoBtn, false);
         SetInteractable(failWatchVideoBtn, false);
     }
+}
+
+void LevelResultDialog::ShowLuckySpin() {
+    auto context = std::make_shared<LuckySpinDialogContext>(Tag);
+    context->coin = initCoins;
+    engine::Ref<LevelResultDialog> self(this);
+    context->Callback = [self](int coins) {
+        if (!self || coins <= 0) return;
+        self->rewards.Grant(coins);
+        self->AddCoins(coins);
+    };
+    DialogManager::Instance().ShowDialog(DialogType::LuckySpinDialog, context, DialogShowOption::STACK);
 }
 
 // ---- Navigation and the other buttons

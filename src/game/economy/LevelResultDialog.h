@@ -129,6 +129,8 @@ private:
     void ShowConfettiAnim();
     void DoHideCoinCount();
     void ShowSheet();
+    // The chapter box's prize: a spin of the wheel on the star coins, paid through this page's flight.
+    void ShowLuckySpin();
     void Subscribe(bool on);
     void Leave();
 
