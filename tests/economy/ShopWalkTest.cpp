@@ -12,6 +12,7 @@ namespace tamblin {
 namespace {
 
 std::string Source(const std::string& relative) { return testing::SourcePath(relative).string(); }
+std::string Data(const std::string& name) { return std::string(TAMBLIN_TEST_DATA) + "/economy/" + name; }
 
 // Pixels of the beach ball's teal panel (ball 7) in a screenshot; no other picture of the game
 // uses that colour.
@@ -61,6 +62,40 @@ TEST(ShopWalk, TheChapterBoxLuckySpinPaysTenTimesTheStarCoins) {
     EXPECT_EQ(run.result["coins"], 520) << run.output;
     EXPECT_EQ(run.result["dialogs"], nlohmann::json::array({"LevelResultDialog"}));
     EXPECT_NE((run.output + run.errors).find(R"({"args":["lucky_spin_panel","result","10"])"), std::string::npos);
+}
+
+// Level 12 won with two stars (its solution and a wasted line) where every such win may show the
+// more-solutions page: it shows, then either times out to the result page or, through its video,
+// opens the solution sheet along with the result page (the script presses it at frame 450).
+TEST(ShopWalk, AWinBelowThreeStarsGoesThroughTheMoreSolutionsPage) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> more;
+        bool sheet;
+    };
+    const Case cases[] = {
+        {"left alone for eight seconds", {}, false},
+        {"its video watched", {"--input", Data("more_solutions_video.json"), "--ad-frames", "60"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int frames : {420, 1000}) {
+            testing::TempDataDir dir;
+            std::vector<std::string> arguments = {"--solution", Data("level12_two_stars.json"), "--remote-config",
+                                                  Data("continue_every_win.json"), "--frames", std::to_string(frames),
+                                                  "--data-dir", dir.path().string()};
+            arguments.insert(arguments.end(), c.more.begin(), c.more.end());
+            testing::GameRun run = testing::RunHeadless(arguments);
+            ASSERT_TRUE(testing::Succeeded(run));
+            EXPECT_EQ(run.result["level"]["stars"], 2);
+            const bool early = frames == 420;
+            EXPECT_EQ(run.result["dialogs"], nlohmann::json::array({early ? "GameContinueDialog" : "LevelResultDialog"}))
+                << frames;
+            const bool timedOut = (run.output + run.errors).find(R"(["gamecontinue","time_out",""])") != std::string::npos;
+            EXPECT_EQ(timedOut, !early && !c.sheet);
+            EXPECT_EQ((run.output + run.errors).find("Solution sheet for L012_012") != std::string::npos, !early && c.sheet);
+        }
+    }
 }
 
 }  // namespace

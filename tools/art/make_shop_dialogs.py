@@ -285,7 +285,7 @@ def game_continue_dialog():
     buttons = group("buttonAreaContainer", "Buttons", (880, 200), (0, -330), [clock, watch])
     root = dialog("GameContinueDialog", size, [
         top,
-        text("Message", "Want to see how it is solved\nwith fewer lines?", 50, (0, -110), box=(800, 170), colour=GREY,
+        text("Message", "Want to see it solved\nwith less ink?", 50, (0, -110), box=(800, 170), colour=GREY,
              bold=False),
         buttons,
         close_button("closeBtn", size),
