@@ -149,16 +149,33 @@ TEST_F(ChallengeDialogs, AskingForTheVideoStopsTheRingAndItsCloseDecides) {
     }
 }
 
-TEST_F(ChallengeDialogs, DecliningOpensTheResultPageAndItsHomeButtonLeavesTheRun) {
-    PlayRound(4);
-    Finish(false);
-    Click(ContinueOffer()->cancelBtn);
-    EXPECT_EQ(Reported("continue_skip", ""), 1);
-    ASSERT_EQ(OpenDialogs(), std::vector{DialogType::ChallengeResultDialog});
-    Click(ResultPage()->homeBtn);
-    RunUntilIdle();
-    EXPECT_EQ(ActiveScene(), "Home");
-    EXPECT_EQ(Reported("res_clk_home", ""), 1);
+TEST_F(ChallengeDialogs, DecliningByTheCloseButtonOrTheBackKeyOpensTheResultPageWhichLeadsHome) {
+    struct Case {
+        const char* name;
+        bool backKey;
+    };
+    for (const Case& c : {Case{"the close button", false}, Case{"the back key", true}}) {
+        SCOPED_TRACE(c.name);
+        device->events.clear();
+        PlayRound(4);
+        Finish(false);
+        if (c.backKey) {
+            Back();
+        } else {
+            Click(ContinueOffer()->cancelBtn);
+        }
+        EXPECT_EQ(Reported("continue_skip", ""), c.backKey ? 0 : 1);
+        ASSERT_EQ(OpenDialogs(), std::vector{DialogType::ChallengeResultDialog});
+        if (c.backKey) {
+            Back();
+        } else {
+            Click(ResultPage()->homeBtn);
+        }
+        RunUntilIdle();
+        EXPECT_EQ(ActiveScene(), "Home");
+        EXPECT_EQ(Reported("res_clk_home", ""), c.backKey ? 0 : 1);
+        Reg::challengeContinueNum = 0;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "challenge/ChallengeFixture.h"
+#include "engine/render/ParticleBurst.h"
 #include "engine/ui/Text.h"
 #include "game/dialogs/PromptDialogContext.h"
 #include "game/gameplay/PhysicsLinePainter.h"
@@ -129,7 +130,8 @@ TEST_F(ChallengeRound, AWonRoundGoesOnToTheNextAfterItsPauseAndNamesTheRoundWonW
     WriteCatalogue({{4, {17}}});
     PlayRound(4);
     ASSERT_EQ(ActiveScene(), "Challenge17");
-    Finish(true);
+    Ball::Instance()->OnWin();
+    EXPECT_TRUE(round->hud->system->isPlaying() && round->hud->system1->isPlaying()) << "the win's bursts";
     EXPECT_EQ(ChallengeRecord::CurrentRound(), 5);
     ASSERT_FALSE(device->realTime.empty());
     EXPECT_EQ(device->realTime.back(), std::make_pair(std::string("level_finish"), std::string("0@0@1")));
@@ -144,6 +146,7 @@ TEST_F(ChallengeRound, AWonRoundGoesOnToTheNextAfterItsPauseAndNamesTheRoundWonW
 }
 
 TEST_F(ChallengeRound, AnOpenDialogFreezesTheRoundAndTheLastOneClosingResumesIt) {
+    WriteCatalogue({});  // round 2 plays challenge level 2, whose middle is open for a stroke
     PlayRound(2);
     auto prompt = std::make_shared<PromptDialogContext>();
     ASSERT_TRUE(DialogManager::Instance().ShowDialog(DialogType::PromptDialog, prompt, DialogShowOption::STACK));

@@ -42,12 +42,12 @@ def round_button(ident, name, anchor, at, sprite):
                                             image(WHITE, sprite=sprite, preserveAspect=True, raycastTarget=False)]}]}]}
 
 
-def confetti(ident, x):
+def confetti(ident, direction):
+    """A burst for a won round; it flies in the world (world units), from where the bar puts it."""
     return {"id": ident, "name": ident[0].upper() + ident[1:], "active": False, "components": [
-        anchored((10, 10), (0.5, 1), (x, -NAV_HEIGHT - 40)),
-        {"type": "ParticleBurst", "count": 60, "lifetime": 2.0, "speed": 800, "speedVariation": 0.5, "size": 24,
-         "endSize": 16, "gravity": 900, "direction": 90 - x / 8, "spread": 70, "useUnscaledTime": True,
-         "playOnAwake": False, "colors": ["#E53935", "#FFB300", "#43A047", "#1E88E5", "#8E24AA"], "sortingOrder": 5}]}
+        {"type": "ParticleBurst", "count": 50, "lifetime": 1.8, "speed": 7, "speedVariation": 0.5, "size": 0.28,
+         "endSize": 0.16, "gravity": 10, "direction": direction, "spread": 60, "playOnAwake": False,
+         "colors": ["#E53935", "#FFB300", "#43A047", "#1E88E5", "#8E24AA"], "sortingOrder": 20}]}
 
 
 def challenge_hud():
@@ -69,7 +69,7 @@ def challenge_hud():
     return {"id": "root", "name": "ChallengeHUD", "components": [
         {"type": "Canvas"},
         {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 1},
-        fields], "children": [nav, confetti("system", -260), confetti("system1", 260)]}
+        fields], "children": [nav, confetti("system", 70), confetti("system1", 110)]}
 
 
 def ball_with_light(ident, at, size):
@@ -98,7 +98,7 @@ def icon_button(ident, label, at, colour, dark, icon, size=(600, 150), font=60, 
 def challenge_continue_dialog():
     size = (880, 1180)
     ring_track = {"name": "RingTrack", "components": [
-        rect((420, 420), (0, 150)), image("#E2DACB", sprite=ART + "ring", raycastTarget=False)]}
+        rect((420, 420), (0, 150)), image("#FFFFFF50", sprite=ART + "ring", raycastTarget=False)]}
     ring = {"id": "countDown", "name": "Ring", "components": [
         rect((420, 420), (0, 150)),
         image(WHITE, sprite=ART + "ring", raycastTarget=False, imageType=1, fillMethod=2, fillOrigin=2,

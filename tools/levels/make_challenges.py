@@ -3,7 +3,7 @@
 (assets/Solutions/Challenge{id}.json) and the challenge catalogue (assets/Config/challenge_levels.json).
 
 A challenge level is a quick one- or two-stroke puzzle made from a level's pieces turned round:
-mirrored left to right and moved, so that a round plays as a new picture of a known idea. Each is
+mirrored left to right, or moved, so that a round plays as a new picture of a known idea. Each is
 built from its base level's file and its strokes from the base's reference solution, transformed
 the same way; tamblin-verify plays every one.
 
@@ -22,20 +22,13 @@ from solutions import SOLUTIONS  # noqa: E402
 ROOT = Path(__file__).resolve().parents[2]
 
 # Challenge level id: (base level id, mirrored, (dx, dy)). The chapters below list them.
-CHALLENGES = {
-    1: (1, True, (0, 0)),        # the bridge over the pit, from the right
-    2: (2, True, (0, -0.4)),     # the ramp down from the high pillar, from the right
-    3: (4, True, (0, 0)),        # the slope that catches the falling ball
-    4: (3, True, (0, 0)),        # a wall against the red block
-    5: (7, True, (0, 0)),        # two ramps, pillar to pillar
-    6: (11, True, (0, 0)),       # a bridge to the portal
-    7: (12, True, (0, 0)),       # a ramp into the gravity zone
-    8: (15, True, (0, 0)),       # a line on the vanishing lid
-    9: (9, True, (0, 0)),        # a wall, then a bridge back
-    10: (20, True, (0, 0)),      # the weight on its rope knocks the ball onto a ramp
-}
+MIRRORED = [1, 2, 4, 3, 7, 11, 12, 15, 9, 20,    # 1-10: the idea of each chapter, from the right
+            5, 6, 8, 10, 13, 14, 16, 17, 18, 19]  # 11-20: a second one, from the right
+MOVED = [4, 3, 1, 2, 9, 7, 11, 12, 15, 20]        # 21-30: a third, as it stands, lower down
+CHALLENGES = {i + 1: (base, True, (0, 0)) for i, base in enumerate(MIRRORED)}
+CHALLENGES.update({21 + i: (base, False, (0, -0.4)) for i, base in enumerate(MOVED)})
 # Challenge chapter id: its challenge level ids. Round r draws from chapter ((r - 1) mod 10) + 1.
-CHAPTERS = {chapter: [chapter] for chapter in range(1, 11)}
+CHAPTERS = {chapter: [chapter, 10 + chapter, 20 + chapter] for chapter in range(1, 11)}
 
 POINT_KEYS = ("at", "exit", "hand")  # world positions of a piece
 TUTORIAL = ("Pieces/DrawGuide", "Pieces/GuideText")  # a round teaches nothing
@@ -58,6 +51,17 @@ def turned(piece, mirrored, shift):
             params[key] = [-params[key][0], params[key][1]]
     if mirrored and "angle" in params:
         params["angle"] = -params["angle"]
+    kind = piece.get("prefab", "")
+    if kind == "Pieces/HorizontalMover":
+        low, high = params["min"], params["max"]
+        if mirrored:
+            low, high = -high, -low
+            params["direction"] = -params.get("direction", 1)
+        params["min"], params["max"] = round(low + shift[0], 3), round(high + shift[0], 3)
+    elif kind == "Pieces/VerticalMover":
+        params["min"], params["max"] = round(params["min"] + shift[1], 3), round(params["max"] + shift[1], 3)
+    elif kind == "Pieces/PathMover":
+        params["start"], params["end"] = move(params["start"], mirrored, shift), move(params["end"], mirrored, shift)
     return piece
 
 

@@ -40,6 +40,8 @@ public:
     DialogType GetDialogType() const override { return DialogType::ChallengeContinueDialog; }
     void OnOpen() override;
     void DoOpenAction() override;
+    // The back key declines, as the close button does: the run goes on to its result page.
+    void OnEscapeClose() override { CloseAndEnd(); }
     void WillClose() override;
     void OnDestroy() override;
     // The countdown, on real time.

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/AppEventListener.h"
@@ -16,9 +18,20 @@ namespace {
 
 AppEventListener<AppEvent<>> WinListener(ChallengeHUD* hud) { return {hud, &ChallengeHUD::OnShowCoinWinHandler}; }
 
-void Burst(const engine::Ref<engine::ParticleBurst>& burst) {
+// Particles live in the world, not on the canvas: a burst goes off from under the round's bar,
+// at `across` of the screen's width, and leaves the canvas for the scene.
+void Burst(const engine::Ref<engine::ParticleBurst>& burst, float across) {
     if (!burst) return;
-    burst->gameObject().SetActive(true);
+    engine::GameObject& object = burst->gameObject();
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const float x = static_cast<float>(engine::Screen::width()) * across;
+        const float y = static_cast<float>(engine::Screen::height()) * ChallengeHUD::BurstHeight;
+        engine::Vec3 at = camera->ScreenToWorldPoint({x, y, 0.0f});
+        at.z = 0.0f;
+        object.SetParent(nullptr, false);
+        object.transform().SetPosition(at);
+    }
+    object.SetActive(true);
     burst->Play();
 }
 
@@ -53,8 +66,8 @@ void ChallengeHUD::OnRestartClicked() {
 }
 
 void ChallengeHUD::OnShowCoinWinHandler(AppEvent<>& /*evt*/) {
-    Burst(system);
-    Burst(system1);
+    Burst(system, 0.25f);
+    Burst(system1, 0.75f);
 }
 
 }  // namespace tamblin

@@ -18,6 +18,9 @@ namespace tamblin {
 
 class ChallengeHUD final : public engine::Component {
 public:
+    // Where the win's bursts go off: this share of the screen's height, from the bottom.
+    static constexpr float BurstHeight = 0.8f;
+
     engine::Ref<engine::Button> backButton;
     engine::Ref<engine::Button> restartButton;
     engine::Ref<engine::Text> roundText;
