@@ -6,6 +6,8 @@
 #include "challenge/ChallengeFixture.h"
 #include "engine/log/Log.h"
 #include "game/core/CPlayerPrefs.h"
+#include "game/dialogs/PromptDialog.h"
+#include "game/economy/LevelResultDialog.h"
 #include "game/shell/SplashController.h"
 #include "support/GameRun.h"
 #include "support/TempDataDir.h"
@@ -47,6 +49,26 @@ TEST_F(ChallengeCatalogue, ABrokenCatalogueStartsNoRunAndSaysSoWhereThePlayerIs)
         EXPECT_EQ(device->toasts, std::vector<std::string>{SceneNavigator::ChallengeUnavailableToast});
         EXPECT_TRUE(log.Contains("cannot start"));
     }
+}
+
+TEST_F(ChallengeCatalogue, TheResultPagesChallengeEntryWithABrokenCatalogueLeavesThePageOpen) {
+    // The real result page in place of the level tests' stand-in.
+    std::filesystem::copy_file(testing::SourcePath("assets/Dialogs/LevelResultDialog.json"),
+                               assets / "Dialogs" / "LevelResultDialog.json", std::filesystem::copy_options::overwrite_existing);
+    Break(assets, kBroken[0]);
+    Play(1);
+    Finish(true);
+    Seconds(1.5f);
+    auto* page = Top<LevelResultDialog>();
+    ASSERT_NE(page, nullptr);
+    page->OnChallengeClicked();
+    auto* prompt = Top<PromptDialog>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->dialogContext->Callback(true);
+    Frames(30);
+    EXPECT_EQ(ActiveScene(), "Level1");
+    EXPECT_TRUE(DialogManager::Instance().IsDialogShowing(DialogType::LevelResultDialog)) << "the page stays";
+    EXPECT_EQ(device->toasts, std::vector<std::string>{SceneNavigator::ChallengeUnavailableToast});
 }
 
 TEST_F(ChallengeCatalogue, ANextRoundWithoutALevelEndsTheRunOnItsResultPage) {

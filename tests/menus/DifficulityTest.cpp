@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Reg.h"
 #include "game/levels/GameRecord.h"
+#include "game/levels/LevelListController.h"
 #include "menus/MenuFixture.h"
 
 namespace tamblin {
@@ -47,6 +48,26 @@ TEST_F(DifficulityTest, NormalOpensWhenOrderTwentyIsPassed) {
     EXPECT_EQ(TapAndWait("Normal"), "LevelList");
     EXPECT_EQ(GameRecord::CurrentDifficulity(), DifficulityType::Normal);
     EXPECT_TRUE(platform->HasEvent("diffcult", "normal", ""));
+}
+
+TEST_F(DifficulityTest, EachButtonOpensItsRangeAndSaysSo) {
+    for (int level = 1; level <= 80; ++level) {
+        GameRecord::SetCurrentDifficulity(level <= 50 ? DifficulityType::Easy : DifficulityType::Normal);
+        GameRecord::Win(level);
+    }
+    struct Case { std::string face, action; DifficulityType difficulity; int first; };
+    for (const Case& c : {Case{"Easy", "easy", DifficulityType::Easy, 1}, Case{"Normal", "normal", DifficulityType::Normal, 51},
+                          Case{"Hard", "diff", DifficulityType::Hard, 111}}) {
+        Show("Difficulity");
+        EXPECT_EQ(TapAndWait(c.face), "LevelList") << c.face;
+        EXPECT_EQ(GameRecord::CurrentDifficulity(), c.difficulity) << c.face;
+        EXPECT_TRUE(platform->HasEvent("diffcult", c.action, "")) << c.face;
+        LevelListController* list = world->FindObjectOfType<LevelListController>();
+        ASSERT_NE(list, nullptr) << c.face;
+        EXPECT_EQ(list->levelInfos.front().Level, c.first) << c.face;
+    }
+    Show("Difficulity");
+    EXPECT_EQ(TapAndWait("BackButton"), "Home");
 }
 
 TEST_F(DifficulityTest, TheGuideHandPulsesOnNormalUntilNormalIsChosen) {

@@ -85,6 +85,21 @@ TEST_F(ListsTest, ChapterCardsShowStarsOrTheLockAndItsTip) {
     EXPECT_EQ(manager->currentSceneName, "LevelList");
 }
 
+TEST_F(ListsTest, AChapterCardShowsTheThumbnailOfItsFirstLevel) {
+    UseCatalogue(ChapterCatalogue({10, 10}, {0, 40}));
+    Show("ChapterList");
+    world->RunFrames(10);  // the shipped-thumbnail requests are all answered (none ship here)
+    ChapterElement& second = *Only<ChapterListController>()->chapterElements[1];
+    ASSERT_EQ(second.chapterInfo->StartLevelID(), 11);
+    EXPECT_FALSE(second.screenshotImage->gameObject().activeSelf()) << "no picture: the blank frame shows";
+    auto picture = engine::Texture2D::Create(4, 4);
+    screenshots->AddScreenshot(12, picture);
+    EXPECT_FALSE(second.screenshotImage->gameObject().activeSelf()) << "not its first level";
+    screenshots->AddScreenshot(11, picture);
+    EXPECT_TRUE(second.screenshotImage->gameObject().activeSelf()) << "shown on a locked card too, under the lock";
+    EXPECT_EQ(second.screenshotImage->textureObject(), picture);
+}
+
 TEST_F(ListsTest, TheNextChapterButtonLeadsOnExceptFromTheLastTwoChapters) {
     // Chapter 9 opens at 160 stars.
     UseCatalogue(ChapterCatalogue(std::vector<int>(10, 10), Thresholds(10, 20)));
@@ -226,6 +241,23 @@ TEST_F(ListsTest, ScrollingAllLevelsRebindsAFixedSetOfCells) {
         ASSERT_TRUE(topRowBound) << "row " << row << " is at the top of the view";
     }
     EXPECT_EQ(world->FindObjectsOfType<LevelElement>(true).size(), alive);
+}
+
+TEST_F(ListsTest, LeavingTheListLeavesNoCellListeningForThumbnails) {
+    UseCatalogue(ChapterCatalogue({60}, {0}));
+    for (bool throughTheSceneManager : {true, false}) {
+        Show("LevelList");
+        ASSERT_GT(screenshots->LoadEvent.listenerCount(), 0);
+        if (throughTheSceneManager) {
+            manager->LoadScene("Home", TransitionType::None);
+            RunUntilIdle();
+        } else {
+            Show("Home");
+        }
+        world->RunFrames(2);
+        EXPECT_EQ(screenshots->LoadEvent.listenerCount(), 0) << (throughTheSceneManager ? "scene manager" : "direct load");
+        screenshots->AddScreenshot(1, engine::Texture2D::Create(4, 4));
+    }
 }
 
 TEST_F(ListsTest, ScrollEventsAfterDisposeChangeNothing) {

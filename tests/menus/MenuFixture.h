@@ -1,16 +1,21 @@
 #pragma once
 // The shipped menu screens on a device of the test's own: the scene-flow world with the dialogs,
-// a persistent thumbnail cache, and taps on widgets found by name.
+// a persistent thumbnail cache, stand-ins for dialogs that are not the menus' own, and taps on
+// widgets found by name.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "game/dialogs/DialogBase.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/dialogs/DialogManager.h"
 #include "game/gameplay/GameplayComponents.h"
@@ -19,6 +24,13 @@
 #include "support/GameRun.h"
 
 namespace tamblin {
+
+// A dialog the menus open but do not own, standing in for the real one: it only keeps its context.
+class StandInDialog : public DialogBase<DialogContext> {
+public:
+    DialogType kind = DialogType::PromptDialog;
+    DialogType GetDialogType() const override { return kind; }
+};
 
 class MenuPlatform : public ShellPlatform {
 public:
@@ -47,6 +59,8 @@ protected:
                               std::filesystem::copy_options::recursive);
         DialogComponents::Register();
         RegisterGameplayComponents();
+        engine::ComponentRegistry::Register<StandInDialog>(
+            "StandInDialog", [](engine::FieldBinder<StandInDialog>& b) { b.Field("kind", &StandInDialog::kind); });
         NewMenuWorld();
     }
 
@@ -95,6 +109,23 @@ protected:
         Tap(name);
         RunUntilIdle();
         return ActiveScene();
+    }
+
+    // Puts a stand-in where the dialog of that kind is loaded from.
+    void StandIn(DialogType kind) {
+        const std::string name(DialogTypeName(kind));
+        std::ofstream(assets / "Dialogs" / (name + ".json"))
+            << R"({"name": ")" << name << R"(", "components": [{"type": "Canvas"}, {"type": "StandInDialog", "kind": ")" << name
+            << R"("}]})";
+    }
+    // The context the open stand-in of that kind was given, as the class its opener filled in.
+    template <class Context>
+    static std::shared_ptr<Context> OpenedWith(DialogType kind) {
+        for (DialogBase<>* dialog : DialogManager::Instance().Dialogs()) {
+            auto* standIn = dynamic_cast<StandInDialog*>(dialog);
+            if (standIn && standIn->kind == kind) return std::dynamic_pointer_cast<Context>(standIn->dialogContext);
+        }
+        return nullptr;
     }
 
     std::shared_ptr<MenuPlatform> menu;

@@ -85,5 +85,21 @@ TEST_F(ScrollPageViewTest, DragsTurnThePageOnlyPastTheSnapDistanceAndWithinThePa
     }
 }
 
+TEST_F(ScrollPageViewTest, AFingerSwipedOverACardTurnsThePageWithoutOpeningIt) {
+    Show("ChapterList");
+    ScrollPageView* view = world->FindObjectsOfType<ScrollPageView>().at(0);
+    ASSERT_EQ(view->currentPage(), 0);
+    world->input().QueueTouch(0, engine::TouchPhase::Began, {380.0f, 480.0f});
+    world->RunFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        world->input().QueueTouch(0, engine::TouchPhase::Moved, {380.0f - 40.0f * static_cast<float>(step), 480.0f});
+        world->RunFrames(1);
+    }
+    world->input().QueueTouch(0, engine::TouchPhase::Ended, {140.0f, 480.0f});
+    world->RunFrames(60);
+    EXPECT_EQ(view->currentPage(), 1);
+    EXPECT_FALSE(manager->IsSceneLoading()) << "the drag took the press from the card";
+}
+
 }  // namespace
 }  // namespace tamblin

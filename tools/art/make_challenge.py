@@ -51,17 +51,17 @@ def confetti(ident, direction):
 
 
 def challenge_hud():
-    badge = {"name": "Round", "components": [anchored((520, 124), (0.5, 0.5), (0, 0))], "children": [
+    badge = {"name": "Round", "components": [anchored((480, 124), (0.5, 0.5), (0, 0))], "children": [
         {"name": "Shadow", "components": [stretch((0, -10)), image(SHADOW, 62, raycastTarget=False)]},
         {"name": "Rim", "components": [stretch(), image(INK, 62, raycastTarget=False)]},
         {"name": "Body", "components": [stretch(grow=-12), image(INK, 56, raycastTarget=False)]},
-        text("Text", "ROUND 1", 58, (-55, 0), box=(370, 110), colour=WHITE, ident="roundText"),
-        {"name": "Ink", "components": [rect((104, 104), (196, 0))], "children": [
+        text("Text", "ROUND 1", 56, (-50, 0), box=(340, 110), colour=WHITE, ident="roundText"),
+        {"name": "Ink", "components": [rect((100, 100), (178, 0))], "children": [
             {"name": "Back", "components": [stretch(grow=-10), image(PAPER, 50, raycastTarget=False)]},
             picture("Infinity", ART + "infinity", (80, 80))]}]}
     nav = {"id": "navBar", "name": "NavBar", "components": [
         rect((0, NAV_HEIGHT), (0, 0), anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1])], "children": [
-        round_button("back", "Back", (0, 0.5), (EDGE, 0), "Image/Menu/arrow_left"),
+        round_button("back", "Back", (0, 0.5), (EDGE, 0), ART + "back"),
         badge,
         round_button("restart", "Restart", (1, 0.5), (-EDGE, 0), "Image/Level/restart")]}
     fields = {"type": "ChallengeHUD", "backButton": ref("back"), "restartButton": ref("restart"),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of challenge mode as PNG files (assets/Image/Challenge/): the continue
 offer's countdown ring, the flaring light and the ball of the challenge pages, and the mark of
-unlimited ink on the round's bar.
+unlimited ink and the back arrow of the round's bar.
 
 Usage: make_challenge_art.py [--assets DIR]
 """
@@ -99,6 +99,26 @@ def infinity(size=128, thickness=0.075):
     return size, size, pixel
 
 
+def back(size=128, thickness=0.09):
+    # An ink chevron pointing left, with round ends, for the round's back button.
+    a, b, c = (0.62 * size, 0.2 * size), (0.34 * size, 0.5 * size), (0.62 * size, 0.8 * size)
+    half = size * thickness
+
+    def distance(px, py, p, q):
+        (x1, y1), (x2, y2) = p, q
+        dx, dy = x2 - x1, y2 - y1
+        t = max(0.0, min(1.0, ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy)))
+        return math.hypot(px - x1 - t * dx, py - y1 - t * dy)
+
+    def pixel(x, y):
+        px, py = x + 0.5, y + 0.5
+        d = min(distance(px, py, a, b), distance(px, py, b, c))
+        cover = max(0.0, min(1.0, half - d + 0.5))
+        return (0x2B, 0x2B, 0x2B, int(255 * cover)) if cover else (0, 0, 0, 0)
+
+    return size, size, pixel
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--assets", default="assets")
@@ -110,6 +130,7 @@ def main():
         "light.png": light(),
         "ball.png": ball(),
         "infinity.png": infinity(),
+        "back.png": back(),
     }.items():
         (out / name).write_bytes(png(w, h, pixel))
 

@@ -4,7 +4,7 @@ list's cell and star templates (assets/Prefabs/LevelElement, Star) in the dialog
 ground, ink rims, bold titles, pill and round buttons with a darker underside.
 
 Widths stay within 860 canvas units around the centre, so every screen fits from 9:20 to 3:4
-(the canvas matches the 1920-unit height).
+(the canvas matches the 1920-unit height); tests/menus/MenuFitTest.cpp checks it.
 
 Usage: make_menus.py [--check] [--assets DIR]
 """
@@ -36,10 +36,17 @@ def icon(name, sprite, size, at=(0, 0), colour=WHITE, ident=None, active=None):
     return o
 
 
-def pill(ident, label, at, colour, dark, size, font, glyph=None, transform=None, extra=None):
+def pill(ident, label, at, colour, dark, size, font, glyph=None, transform=None, extra=None, disabled=None):
     """A pill button whose own object takes presses (so hiding or moving it takes all of it): an
-    underside, the face, and an optional glyph before the label."""
+    underside, the face, and an optional glyph before the label. With a `disabled` colour the
+    button's tint paints the face, so that a button that cannot be pressed greys over instead of
+    fading to show its underside."""
     w, h = size
+    face, press = colour, {"type": "Button", "targetGraphic": ref(ident + "Face")}
+    if disabled:
+        press["colors"] = {"normalColor": colour, "highlightedColor": colour, "pressedColor": dark, "disabledColor": disabled}
+        face = WHITE
+        dark = "#00000040"  # a shadow, dark under either face
     face_children = []
     if glyph:
         face_children.append(icon("Icon", glyph, (h * 0.5, h * 0.5), (-w / 2 + h * 0.55, 0)))
@@ -47,10 +54,9 @@ def pill(ident, label, at, colour, dark, size, font, glyph=None, transform=None,
     else:
         face_children.append(text("Label", label, font, box=(w - 40, h), colour=WHITE))
     return {"id": ident, "name": ident[0].upper() + ident[1:], "components": [
-        transform or rect(size, at), image("#00000000"), {"type": "Button", "targetGraphic": ref(ident + "Face")}]
-        + (extra or []), "children": [
+        transform or rect(size, at), image("#00000000"), press] + (extra or []), "children": [
         {"name": "Underside", "components": [stretch((0, -14)), image(dark, h / 2, raycastTarget=False)]},
-        {"id": ident + "Face", "name": "Face", "components": [stretch(), image(colour, h / 2, raycastTarget=False)],
+        {"id": ident + "Face", "name": "Face", "components": [stretch(), image(face, h / 2, raycastTarget=False)],
          "children": face_children}]}
 
 
@@ -67,12 +73,12 @@ def round_button(ident, glyph, transform, colour, dark, caption=None, size=150):
 
 
 def back_button():
-    return round_button("back", "arrow_left.png", anchored((130, 130), (100, -110), (0, 1)), INK, "#000000", size=130)
+    return round_button("back", "arrow_left.png", anchored((120, 120), (95, -110), (0, 1)), INK, "#000000", size=120)
 
 
 def heading(value, ident=None, y=-110):
-    o = {"name": "Title", "components": [anchored((700, 140), (0, y), (0.5, 1)),
-                                          {"type": "Text", "text": value, "font": BOLD, "fontSize": 84, "color": INK,
+    o = {"name": "Title", "components": [anchored((520, 140), (0, y), (0.5, 1)),
+                                          {"type": "Text", "text": value, "font": BOLD, "fontSize": 72, "color": INK,
                                            "alignment": MIDDLE_CENTER, "raycastTarget": False}]}
     if ident:
         o["id"] = ident
@@ -119,18 +125,18 @@ def home():
                                         {"type": "IdleHop", "height": 90, "duration": 0.8, "rest": 0.6}]},
     ]
     title = [
-        {"name": "Title", "components": [anchored((1000, 240), (0, -380), (0.5, 1)),
-                                          {"type": "Text", "text": "TAMBLIN", "font": BOLD, "fontSize": 170, "color": INK,
+        {"name": "Title", "components": [anchored((820, 240), (0, -380), (0.5, 1)),
+                                          {"type": "Text", "text": "TAMBLIN", "font": BOLD, "fontSize": 150, "color": INK,
                                            "alignment": MIDDLE_CENTER, "raycastTarget": False}]},
-        {"name": "Tagline", "components": [anchored((900, 80), (0, -530), (0.5, 1)),
+        {"name": "Tagline", "components": [anchored((820, 80), (0, -530), (0.5, 1)),
                                             {"type": "Text", "text": "draw a line, roll the ball home", "font": "DejaVuSans",
                                              "fontSize": 46, "color": GREY, "alignment": MIDDLE_CENTER, "raycastTarget": False}]},
     ]
     play = pill("start", "PLAY", (0, -260), GREEN, GREEN_DARK, (600, 190), 84, glyph="play.png",
                 extra=[{"type": "Blink", "playOnAwake": True}])
-    challenge = pill("challenge", "CHALLENGE", (0, -480), AMBER, AMBER_DARK, (560, 150), 58, glyph="trophy.png")
+    challenge = pill("challenge", "CHALLENGE", (0, -480), AMBER, AMBER_DARK, (600, 150), 54, glyph="trophy.png")
     challenge["children"].append({"id": "challengeDot", "name": "Dot", "components": [
-        rect((56, 56), (255, 55)), image(RED, 28, raycastTarget=False)]})
+        rect((56, 56), (275, 55)), image(RED, 28, raycastTarget=False)]})
     corners = [
         round_button("noAd", "no_ads.png", anchored((150, 150), (130, -130), (0, 1)), RED, RED_DARK, "NO ADS"),
         round_button("setting", "gear.png", anchored((150, 150), (-130, -130), (1, 1)), BLUE, BLUE_DARK, "SETTINGS"),
@@ -147,18 +153,20 @@ def difficulty_card(ident, title, levels, at, colour, dark, lock_id=None, guide=
     children = [
         {"name": "Underside", "components": [stretch((0, -16)), image(dark, 56, raycastTarget=False)]},
         {"id": ident, "name": "Face", "components": [stretch(), image(colour, 56), {"type": "Button"}], "children": [
-            text("Name", title, 92, (-110, 40), box=(520, 130), colour=WHITE, align=MIDDLE_LEFT),
-            text("Levels", levels, 44, (-110, -60), box=(520, 70), colour=WHITE, align=MIDDLE_LEFT, bold=False),
+            text("Name", title, 92, (-120, 40), box=(480, 130), colour=WHITE, align=MIDDLE_LEFT),
+            text("Levels", levels, 44, (-120, -60), box=(480, 70), colour=WHITE, align=MIDDLE_LEFT, bold=False),
             {"name": "Count", "components": [rect((230, 110), (250, 0)), image("#00000033", 55, raycastTarget=False)],
              "children": [text("Value", "0/0", 56, box=(230, 110), colour=WHITE, ident=ident + "Count")]}]}]
     if lock_id:
-        # Locked: the card greys over entirely and says what opens it.
-        children.append({"id": lock_id, "name": "Lock", "components": [
-            rect((w, h)), image("#CFC8BA", 56, raycastTarget=False)], "children": [
-            text("Name", title, 92, (-110, 40), box=(520, 130), colour="#8A857B", align=MIDDLE_LEFT),
-            text("Hint", "Pass level 20 to open" if ident == "normal" else "Pass level 80 to open", 44, (-110, -60),
-                 box=(520, 70), colour=INK, align=MIDDLE_LEFT),
-            icon("Padlock", "lock.png", (130, 130), (250, 0), INK)]})
+        # Locked: the card greys over entirely, underside and all, and says what opens it.
+        hint = "Pass level 20 to open" if ident == "normal" else "Pass level 80 to open"
+        children.append({"id": lock_id, "name": "Lock", "components": [stretch(), image("#00000000", raycastTarget=False)],
+                         "children": [
+            {"name": "Underside", "components": [stretch((0, -16)), image("#B3AB9C", 56, raycastTarget=False)]},
+            {"name": "Face", "components": [stretch(), image("#D6CFC2", 56, raycastTarget=False)]},
+            text("Name", title, 92, (-120, 40), box=(480, 130), colour="#8A857B", align=MIDDLE_LEFT),
+            text("Hint", hint, 40, (-100, -60), box=(520, 70), colour=INK, align=MIDDLE_LEFT, bold=False),
+            icon("Padlock", "lock.png", (120, 120), (270, 0), INK)]})
     if guide:
         children.append({"id": "normalGuide", "name": "Guide", "active": False, "components": [
             rect((170, 170), (330, -120)), image(WHITE, sprite="Image/Level/hand.png", preserveAspect=True, raycastTarget=False)]})
@@ -178,27 +186,33 @@ def difficulity():
         "NormalGuide": ref("normalGuide"), "BackButton": ref("back")})
 
 
+def blank(grow, radius, ball):
+    """What a frame shows while it has no picture: paper with a faint ball pressed into it."""
+    return {"name": "Blank", "components": [stretch(grow=grow), image("#E9E2D2", radius, raycastTarget=False)],
+            "children": [{"name": "Ball", "components": [rect((ball, ball)), image("#DDD4C1", ball / 2, raycastTarget=False)]}]}
+
+
 def chapter_card():
-    w, h = 720, 1080
-    thumb = (560, 653)
+    w, h = 600, 960
+    thumb = (480, 541)
     return card("ChapterCard", (w, h), [
         {"id": "cardButton", "name": "Press", "components": [stretch(), image("#00000000"), {"type": "Button"}]},
-        text("Name", "", 66, (0, 455), box=(640, 110), ident="cardName"),
-        {"name": "Frame", "components": [rect((thumb[0] + 16, thumb[1] + 16), (0, 40)), image(INK, 28, raycastTarget=False)],
+        text("Name", "", 62, (0, 395), box=(540, 110), ident="cardName"),
+        {"name": "Frame", "components": [rect((thumb[0] + 16, thumb[1] + 16), (0, 30)), image(INK, 28, raycastTarget=False)],
          "children": [
-            {"name": "Blank", "components": [stretch(grow=-16), image("#E9E2D2", 20, raycastTarget=False)]},
+            blank(-16, 20, 200),
             {"id": "cardShot", "name": "Screenshot", "components": [stretch(grow=-16), {"type": "RawImage", "raycastTarget": False}]},
             {"id": "cardLocked", "name": "Locked", "components": [stretch(grow=-16), image("#2B2B2BB3", 20, raycastTarget=False)],
              "children": [
-                icon("Padlock", "lock_white.png", (200, 200), (0, 90)),
+                icon("Padlock", "lock_white.png", (180, 180), (0, 90)),
                 {"name": "Star", "components": [rect((90, 90), (-70, -70)),
                                                 image(WHITE, sprite="Image/Dialogs/star", preserveAspect=True, raycastTarget=False)]},
                 text("Need", "0", 84, (50, -70), box=(170, 110), colour=WHITE, align=MIDDLE_LEFT, ident="cardNeed"),
-                text("Caption", "stars to open", 44, (0, -170), box=(520, 70), colour=WHITE, bold=False)]},
+                text("Caption", "stars to open", 44, (0, -170), box=(440, 70), colour=WHITE, bold=False)]},
             {"id": "cardPassed", "name": "Passed", "components": [rect((120, 120), (thumb[0] / 2 - 20, thumb[1] / 2 - 20)),
                                                                    image(GREEN, 60, raycastTarget=False)],
              "children": [icon("Check", "check.png", (84, 84))]}]},
-        {"id": "cardStars", "name": "Stars", "components": [rect((360, 110), (0, -415)), image("#00000014", 55, raycastTarget=False)],
+        {"id": "cardStars", "name": "Stars", "components": [rect((360, 110), (0, -365)), image("#00000014", 55, raycastTarget=False)],
          "children": [
             {"name": "Star", "components": [rect((80, 80), (-105, 0)),
                                             image(WHITE, sprite="Image/Dialogs/star", preserveAspect=True, raycastTarget=False)]},
@@ -215,7 +229,7 @@ def chapter_list():
     template["id"] = "chapterCard"
     template["active"] = False
     pager = {"id": "pageContainer", "name": "Pages", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 1120], "anchoredPosition": [0, 40]},
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "sizeDelta": [0, 1000], "anchoredPosition": [0, 20]},
         image("#00000000"),
         {"type": "ScrollPageView", "pageContainer": ref("pageContainer"), "pageNode": ref("pageNode"),
          "paginationNode": ref("dots"), "pageItemPrefab": ref("chapterCard"), "paginationPrefab": ref("dot"),
@@ -224,16 +238,19 @@ def chapter_list():
         "children": [
             template,
             {"id": "pageNode", "name": "Strip", "components": [
-                {"type": "RectTransform", "pivot": [0, 0.5], "sizeDelta": [720, 1120]},
-                {"type": "HorizontalLayoutGroup", "spacing": 200, "childAlignment": 3}]}]}
-    dots = {"name": "Pagination", "components": [anchored((0, 60), (0, 170), (0.5, 0))], "children": [
-        {"id": "dot", "name": "Dot", "active": False, "components": [rect((30, 30)), image(INK, 15), {"type": "Button"}]},
+                {"type": "RectTransform", "pivot": [0, 0.5], "sizeDelta": [600, 1000]},
+                {"type": "HorizontalLayoutGroup", "spacing": 480, "childAlignment": 3}]}]}
+    dots = {"name": "Pagination", "components": [anchored((420, 60), (0, 170), (0.5, 0)), {"type": "RectMask2D"}], "children": [
+        # A dot takes presses on a square twice its size, so that it is easy to hit.
+        {"id": "dot", "name": "Dot", "active": False, "components": [
+            rect((60, 60)), image("#00000000"), {"type": "Button", "targetGraphic": ref("dotPip")}], "children": [
+            {"id": "dotPip", "name": "Pip", "components": [rect((30, 30)), image(INK, 15, raycastTarget=False)]}]},
         {"id": "dots", "name": "Dots", "components": [
             {"type": "RectTransform", "pivot": [0, 0.5], "sizeDelta": [0, 60]},
-            {"type": "HorizontalLayoutGroup", "spacing": 30, "childAlignment": 3}]}]}
+            {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": 3}]}]}
     arrows = [
-        round_button("arrowLeft", "arrow_left.png", anchored((120, 120), (-380, 40), (0.5, 0.5)), INK, "#000000", size=120),
-        round_button("arrowRight", "arrow_right.png", anchored((120, 120), (380, 40), (0.5, 0.5)), INK, "#000000", size=120),
+        round_button("arrowLeft", "arrow_left.png", anchored((100, 100), (-365, 20), (0.5, 0.5)), INK, "#000000", size=100),
+        round_button("arrowRight", "arrow_right.png", anchored((100, 100), (365, 20), (0.5, 0.5)), INK, "#000000", size=100),
     ]
     return screen([heading("CHAPTERS"), back_button(), pager, dots] + arrows, {
         "type": "ChapterListController", "backButton": ref("back"), "chapterList": ref("pageContainer")})
@@ -245,35 +262,36 @@ def level_list():
         image("#00000000"),
         {"type": "RectMask2D"},
         {"type": "ScrollRect", "content": ref("gridContent"), "horizontal": False, "vertical": True, "movementType": 1},
-        {"type": "ScrollGridView", "container": ref("gridContent"), "padding": [10, 10, 30, 40], "cellSize": [250, 330],
-         "spacing": [30, 40], "numberOfColumns": 3, "contentLayoutElement": ref("gridContent")}],
+        {"type": "ScrollGridView", "container": ref("gridContent"), "padding": [10, 10, 30, 40], "cellSize": [250, 300],
+         "spacing": [30, 30], "numberOfColumns": 3, "contentLayoutElement": ref("gridContent")}],
         "children": [{"id": "gridContent", "name": "Content", "components": [
             {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 0]},
             {"type": "LayoutElement"}]}]}
     next_chapter = pill("nextChapter", "NEXT CHAPTER", (0, 0), BLUE, BLUE_DARK, (640, 140), 50, glyph="arrow_right.png",
-                        transform=anchored((640, 140), (0, 150), (0.5, 0)))
+                        transform=anchored((640, 140), (0, 150), (0.5, 0)), disabled="#BDB6A8")
     return screen([heading("", ident="levelTitle"), back_button(), grid, next_chapter], {
         "type": "LevelListController", "backButton": ref("back"), "gridView": ref("grid"),
         "nextChapterButton": ref("nextChapter"), "titleText": ref("levelTitle")})
 
 
 def level_element():
-    w, h = 250, 330
-    shot = (210, 210)
+    # Four rows of these fit the grid's view, so a chapter of ten opens whole.
+    w, h = 250, 300
+    shot = (200, 200)
     element = card("LevelElement", (w, h), [
         {"id": "press", "name": "Press", "components": [stretch(), image("#00000000"), {"type": "Button"}]},
-        {"name": "Frame", "components": [rect((shot[0] + 10, shot[1] + 10), (0, 40)), image(INK, 20, raycastTarget=False)],
+        {"name": "Frame", "components": [rect((shot[0] + 10, shot[1] + 10), (0, 32)), image(INK, 20, raycastTarget=False)],
          "children": [
-            {"name": "Blank", "components": [stretch(grow=-10), image("#E9E2D2", 14, raycastTarget=False)]},
+            blank(-10, 14, 100),
             {"id": "shot", "name": "Screenshot", "components": [stretch(grow=-10), {"type": "RawImage", "raycastTarget": False}]}]},
-        {"id": "locked", "name": "Locked", "components": [rect((shot[0], shot[1]), (0, 40)), image("#2B2B2BB3", 14, raycastTarget=False)],
+        {"id": "locked", "name": "Locked", "components": [rect((shot[0], shot[1]), (0, 32)), image("#2B2B2BB3", 14, raycastTarget=False)],
          "children": [icon("Padlock", "lock_white.png", (110, 110), colour=WHITE)]},
-        {"name": "Badge", "components": [rect((96, 96), (-88, 128)), image(INK, 48, raycastTarget=False)],
-         "children": [text("Number", "", 40, box=(96, 96), colour=WHITE, ident="number")]},
-        {"id": "gallery", "name": "Gallery", "components": [rect((84, 84), (88, 128)), image(PURPLE, 42), {"type": "Button"}],
+        {"name": "Badge", "components": [rect((90, 90), (-88, 112)), image(INK, 45, raycastTarget=False)],
+         "children": [text("Number", "", 38, box=(90, 90), colour=WHITE, ident="number")]},
+        {"id": "gallery", "name": "Gallery", "components": [rect((80, 80), (90, 112)), image(PURPLE, 40), {"type": "Button"}],
          "children": [icon("Icon", "play.png", (48, 48))]},
         {"id": "stars", "name": "Stars", "components": [
-            rect((210, 70), (0, -118)), {"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": 4}]},
+            rect((200, 64), (0, -106)), {"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": 4}]},
     ], radius=32, transform=rect((w, h)), extra=[
         {"type": "LevelElement", "myButton": ref("press"), "levelText": ref("number"), "lockedImage": ref("locked"),
          "screenshotImage": ref("shot"), "gameCenter": ref("gallery"), "starContainer": ref("stars")}])
@@ -282,7 +300,7 @@ def level_element():
 
 def star():
     return {"name": "Star", "components": [
-        rect((64, 64)), image(WHITE, sprite="Image/Level/star_full", preserveAspect=True, raycastTarget=False),
+        rect((60, 60)), image(WHITE, sprite="Image/Level/star_full", preserveAspect=True, raycastTarget=False),
         {"type": "Star", "statImage": ref("self"), "sprites": ["Image/Level/star_full", "Image/Level/star_empty"]}],
         "id": "self"}
 

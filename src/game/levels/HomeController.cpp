@@ -14,6 +14,7 @@
 #include "game/dialogs/LoadingDialogContext.h"
 #include "game/dialogs/SettingDialogContext.h"
 #include "game/economy/CurrencyManager.h"
+#include "game/economy/PaymentController.h"
 #include "game/economy/ShopDialogContext.h"
 #include "game/economy/UserStrategy.h"
 #include "game/economy/WelBackDialogContext.h"
@@ -131,7 +132,8 @@ void HomeController::GotoChallengeLevel() {
 
 void HomeController::OnRemoveAddClicked() {
     SoundHelper::Button();
-    if (Reg::PlatformAPI) Reg::PlatformAPI->BuyCoin(NoAdsProductId);
+    // Through the payment controller, which passes on only answers to purchases it started.
+    PaymentController::GotoPayment(NoAdsProductId, "home");
 }
 
 void HomeController::OnSkinShopClicked() {
