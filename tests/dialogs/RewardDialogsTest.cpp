@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,22 @@ TEST_F(LuckySpinTest, TheCloseButtonLeavesFromAnyStateWithoutPaying) {
         EXPECT_FALSE(Dialogs().IsDialogShowing());
         EXPECT_TRUE(paid.empty());
         EXPECT_EQ(UserStrategy::IsFirstLuckySpin(), !drawn);
+    }
+}
+
+TEST_F(LuckySpinTest, LaterSpinsFollowTheOdds) {
+    UserStrategy::MarkSpinned();
+    LuckySpinDialog* spin = Spin(10);
+    spin->random.seed(7);
+    std::map<int, int> multipliers;
+    const int draws = 1000;
+    for (int i = 0; i < draws; ++i) {
+        spin->GenerateResult();
+        ++multipliers[Multiplier(spin->result)];
+    }
+    const std::pair<int, double> odds[] = {{30, 0.02}, {20, 0.06}, {10, 0.40}, {5, 0.52}};
+    for (const auto& [multiplier, share] : odds) {
+        EXPECT_NEAR(multipliers[multiplier] / double(draws), share, 0.03) << "x" << multiplier;
     }
 }
 

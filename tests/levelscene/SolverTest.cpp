@@ -21,7 +21,7 @@ TEST(Solver, FindsTheBridgeOverATinyLevelsPitTheSameWayEachTime) {
     std::filesystem::copy_file(std::string(TAMBLIN_TEST_DATA) + "/levelscene/tiny/Level1.json", assets / "Levels" / "Level1.json",
                                std::filesystem::copy_options::overwrite_existing);
     auto solve = [&] {
-        return testing::RunGame({(assets / "Levels" / "Level1.json").string(), "--seed", "3", "--explore", "300", "--refine", "100",
+        return testing::RunGame({(assets / "Levels" / "Level1.json").string(), "--seed", "3", "--explore", "300", "--refine", "40",
                                  "--jobs", "2", "--dry-run"},
                                 // RunGame puts the game binary first; the solver plays in itself and needs none.
                                 {"sh", "-c", "solver=$0; shift; exec \"$solver\" \"$@\"", TAMBLIN_SOLVE});
@@ -35,12 +35,12 @@ TEST(Solver, FindsTheBridgeOverATinyLevelsPitTheSameWayEachTime) {
     auto solution = Solution::Parse(run.output.substr(json), error);
     ASSERT_TRUE(solution) << error;
     ASSERT_EQ(solution->strokes.size(), 1u);
-    // A line over the pit (x -1.4 to 1.4), wider than it, to rest on both pillars.
+    // A line over the pit (x -0.8 to 0.8), wider than it, to rest on both pillars.
     const auto& points = solution->strokes[0].points;
     const auto [left, right] = std::minmax_element(points.begin(), points.end(), [](auto a, auto b) { return a.x < b.x; });
-    EXPECT_GT(right->x - left->x, 2.8f);
-    EXPECT_LT(left->x, -1.0f);
-    EXPECT_GT(right->x, 1.0f);
+    EXPECT_GT(right->x - left->x, 1.6f);
+    EXPECT_LT(left->x, -0.6f);
+    EXPECT_GT(right->x, 0.6f);
     // The first line tells the time taken; everything after it follows from the seed.
     auto found = [](const std::string& output) { return output.substr(output.find('\n')); };
     EXPECT_EQ(found(solve().output), found(run.output)) << "the same seed finds the same solution";

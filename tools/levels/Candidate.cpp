@@ -67,13 +67,20 @@ Candidate Candidate::FromSolution(const Solution& solution) {
     return candidate;
 }
 
-uint64_t Rng::Next() {
-    // splitmix64
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+namespace {
+
+// The finaliser of splitmix64: every bit of the result depends on every bit of `z`.
+uint64_t Scramble(uint64_t z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
+
+}  // namespace
+
+Rng::Rng(uint64_t seed) : state_(Scramble(seed ^ 0x632BE59BD9B4E019ull)) {}
+
+uint64_t Rng::Next() { return Scramble(state_ += 0x9E3779B97F4A7C15ull); }
 
 double Rng::Uniform(double low, double high) {
     return low + (high - low) * static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0);

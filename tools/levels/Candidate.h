@@ -38,7 +38,8 @@ struct Candidate {
 // A small random source with the same sequence on every machine and compiler.
 class Rng {
 public:
-    explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    // The seed is scrambled first: seeds next to each other must not give the same stream shifted.
+    explicit Rng(uint64_t seed);
     uint64_t Next();
     double Uniform(double low, double high);  // low <= x < high
     int Below(int n);                          // 0 <= x < n

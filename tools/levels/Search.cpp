@@ -79,6 +79,7 @@ SearchResult Search(Simulator& simulator, const SearchOptions& options, void (*p
             batch.push_back(std::move(c));
         }
         std::vector<Tried> tried = play(std::move(batch));
+        result.exploreStrokes = strokes;
         result.exploreCandidates = static_cast<int>(tried.size());
         result.exploreWins = static_cast<int>(wins.size());
         say(fmt::format("{0} stroke(s): {1} candidates, {2} wins", strokes, tried.size(), wins.size()));

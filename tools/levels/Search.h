@@ -26,7 +26,8 @@ struct SearchResult {
     Outcome outcome;                   // its unshaken play
     int shakenWon = 0;
     int candidates = 0;                // every play, shaken replays included
-    int exploreCandidates = 0;         // random candidates with the number of strokes that first won
+    int exploreStrokes = 0;            // strokes of the last random candidates: the fewest that won, if any did
+    int exploreCandidates = 0;         // random candidates with that many strokes
     int exploreWins = 0;               // and how many of them won
     int wins = 0;                      // winning plays in all
     int strokes = 0;                   // strokes the chosen win draws

@@ -5,8 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -32,6 +36,8 @@ namespace {
 constexpr int kStillFrames = 45;
 // A ball this far out of the play area is not coming back.
 constexpr float kOutside = 9.0f;
+// A play that takes longer than this (a normal one takes a few hundredths of a second) is stopped.
+constexpr auto kPlayTimeLimit = std::chrono::seconds(20);
 
 // The level's budget, the catalogue's most ink for one star; 0 when the catalogue does not say.
 int BudgetOf(int level) {
@@ -125,23 +131,41 @@ std::vector<Outcome> Simulator::Play(const std::vector<Solution>& solutions) {
         for (Outcome& o : outcomes) o.crashed = true;
         return outcomes;
     }
-    std::map<pid_t, std::pair<size_t, int>> running;  // child: solution index, read end of its pipe
+    struct Child {
+        size_t index;
+        int fd;  // read end of its pipe
+        std::chrono::steady_clock::time_point started;
+    };
+    std::map<pid_t, Child> running;
     size_t next = 0;
+    // Collects every child that has ended, stopping those past the time limit; waits a little when none has.
     auto reap = [&] {
-        int status = 0;
-        const pid_t child = waitpid(-1, &status, 0);
-        auto found = running.find(child);
-        if (found == running.end()) return;
-        const auto [index, fd] = found->second;
-        Outcome got;
-        got.crashed = true;
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && read(fd, &got, sizeof got) == static_cast<ssize_t>(sizeof got)) {
-            got.crashed = false;
+        bool any = false;
+        for (auto it = running.begin(); it != running.end();) {
+            int status = 0;
+            const pid_t child = it->first;
+            if (waitpid(child, &status, WNOHANG) == 0) {
+                if (std::chrono::steady_clock::now() - it->second.started < kPlayTimeLimit) {
+                    ++it;
+                    continue;
+                }
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                stopped_.push_back(solutions[it->second.index]);
+            }
+            Outcome got;
+            got.crashed = true;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                read(it->second.fd, &got, sizeof got) == static_cast<ssize_t>(sizeof got)) {
+                got.crashed = false;
+            }
+            close(it->second.fd);
+            outcomes[it->second.index] = got;
+            framesPlayed_ += got.frames;
+            it = running.erase(it);
+            any = true;
         }
-        close(fd);
-        outcomes[index] = got;
-        framesPlayed_ += got.frames;
-        running.erase(found);
+        if (!any) std::this_thread::sleep_for(std::chrono::microseconds(200));
     };
     while (next < solutions.size() || !running.empty()) {
         if (next < solutions.size() && running.size() < jobs_) {
@@ -168,7 +192,7 @@ std::vector<Outcome> Simulator::Play(const std::vector<Solution>& solutions) {
                 outcomes[next++].crashed = true;
                 continue;
             }
-            running[child] = {next++, ends[0]};
+            running[child] = {next++, ends[0], std::chrono::steady_clock::now()};
         } else {
             reap();
         }

@@ -3,7 +3,8 @@
 // session of this process, up to its first frame; each solution is then played in a child process
 // forked from that moment, so every play starts from the very same state (and ends as the game's
 // own headless run of that solution would). A play stops at the ball's outcome, or early once the
-// ball has lain still after the last stroke, or has left the level.
+// ball has lain still after the last stroke, or has left the level; one that takes
+// far too long (a pile of contacts the physics grinds through) is stopped.
 
 #include <filesystem>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     std::vector<Outcome> Play(const std::vector<Solution>& solutions);
     // Frames of play simulated so far, for the effort report.
     long long framesPlayed() const { return framesPlayed_; }
+    // The plays stopped for taking far too long (told as crashed), to look into.
+    const std::vector<Solution>& stopped() const { return stopped_; }
 
 private:
     Outcome PlayHere(const Solution& solution);
@@ -55,6 +58,7 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<app::GameSession> session_;
     long long framesPlayed_ = 0;
+    std::vector<Solution> stopped_;
 };
 
 }  // namespace tamblin::solve

@@ -52,8 +52,8 @@ def floor_danger(width=10.4, y=-4.6):
 def ledge_roll(rng):
     """The ball must roll off its ledge and down to a lower shelf: a ramp between them."""
     y = rng.uniform(1.0, 3.0)
-    drop = rng.uniform(1.5, 3.0)
-    gx = rng.uniform(2.5, 4.0)
+    drop = rng.uniform(1.0, 2.2)
+    gx = rng.uniform(0.8, 2.6)
     return [*start_ledge(rng, y), wall((-3.6, y - 1.4), (1.0, 0.3)), wall((gx, y - 1.4 - drop), (2.4, 0.3)),
             goal((gx + 0.3, y - 1.4 - drop + 0.55)), floor_danger()], {}
 

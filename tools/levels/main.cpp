@@ -23,6 +23,9 @@ namespace {
 
 using namespace tamblin::solve;
 
+// The most ink a tap (a dot, or a flick of the finger) charges.
+constexpr int kTapInk = 2;
+
 // The level id of LEVEL, a number or a level file ("assets/Levels/Level12.json"); a file also
 // names the assets it is played with (the folder above its Levels folder).
 std::optional<int> LevelArgument(const std::string& text) {
@@ -48,6 +51,15 @@ nlohmann::json Stats(const SearchResult& found, const SearchOptions& options, in
               {"strokes", found.strokes},
               {"ink_of_budget", std::round(100.0 * ink / charged) / 100.0}}},
             {"solver", {{"seed", options.seed}, {"candidates", found.candidates}, {"wins", found.wins}, {"shaken_won", found.shakenWon}}}};
+}
+
+// One entry a line, the figures of each on it.
+std::string Render(const nlohmann::json& stats) {
+    std::string out = "{";
+    for (auto it = stats.begin(); it != stats.end(); ++it) {
+        out += (it == stats.begin() ? "\n \"" : ",\n \"") + it.key() + "\": " + it.value().dump();
+    }
+    return out + "\n}\n";
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -114,8 +126,13 @@ int main(int argc, char** argv) {
     const double realTime = found.seconds > 0 ? found.frames / 60.0 / found.seconds / jobs : 0.0;
     std::cout << fmt::format("level {0}: {1} candidates, {2} wins, win rate {3:.4f} ({4} random with {5} stroke(s)), {6:.1f} s on {7} cores "
                              "({8:.0f} candidates/s/core, {9:.0f}x real time/core)\n",
-                             *level, found.candidates, found.wins, found.winRate(), found.exploreCandidates, std::max(1, found.strokes),
+                             *level, found.candidates, found.wins, found.winRate(), found.exploreCandidates, found.exploreStrokes,
                              found.seconds, jobs, perCore, realTime);
+    if (!simulator.stopped().empty()) {
+        const std::filesystem::path slow = std::filesystem::temp_directory_path() / fmt::format("tamblin-solve-slow-level{0}.json", *level);
+        WriteFile(slow, simulator.stopped().front().Dump());
+        std::cout << fmt::format("level {0}: {1} play(s) took over 20 s and were stopped; the first is {2}\n", *level, simulator.stopped().size(), slow.string());
+    }
     if (!found.solution) {
         std::cout << fmt::format("level {0}: no win that {1} of 10 shaken replays still win\n", *level, options.robustWins);
         return 1;
@@ -125,6 +142,9 @@ int main(int argc, char** argv) {
     std::cout << fmt::format("level {0}: reference ink {1}, {2} stroke(s), shaken {3}/10, frames {4}; stars at {5}/{6}/{7}; difficulty {8}\n",
                              *level, found.outcome.ink, found.strokes, found.shakenWon, found.solution->frames, scales[0], scales[1],
                              scales[2], found.Difficulty());
+    if (found.outcome.ink <= kTapInk) {
+        std::cout << fmt::format("level {0}: warning: a tap wins it; fine where a tap is the idea (a release, a lid to touch), else it plays itself once woken\n", *level);
+    }
     if (dryRun) {
         std::cout << found.solution->Dump();
         return 0;
@@ -133,7 +153,7 @@ int main(int argc, char** argv) {
     const std::string name = "Level" + std::to_string(*level) + ".json";
     const std::filesystem::path solutionPath = output.empty() ? assets / "Solutions" / name : std::filesystem::path(output);
     const std::filesystem::path statsPath = statsOutput.empty() ? assets / "LevelStats" / name : std::filesystem::path(statsOutput);
-    if (!WriteFile(solutionPath, found.solution->Dump()) || !WriteFile(statsPath, stats.dump(1) + "\n")) {
+    if (!WriteFile(solutionPath, found.solution->Dump()) || !WriteFile(statsPath, Render(stats))) {
         std::cerr << "tamblin-solve: cannot write " << solutionPath << " or " << statsPath << "\n";
         return 2;
     }

@@ -72,7 +72,7 @@ public:
     // The wheel's rotation in degrees.
     float WheelAngle() const;
 
-    // The draw behind results after the first spin: an integer 0..99.
+    // Draws the results after the first spin and where in its sector the wheel stops.
     std::mt19937 random{std::random_device{}()};
 
 private:
