@@ -3,13 +3,15 @@
 // with the replay recorder off and on (real time: a quarter-size H.264 video at 20 frames a
 // second, encoded on the recorder's thread), in turns. "off_frame_ms" and "on_frame_ms" are the
 // main thread's mean frame (the median over the runs); "recording_ratio" is on against off (the
-// goal is at most 1.10). BM_EncoderFps: the encoder alone on full 540x960 frames taken from the same
+// goal is at most 1.10), "recording_cpu_ratio" the same in the main thread's processor time, which
+// other work on a busy machine does not stretch. BM_EncoderFps: the encoder alone on full 540x960 frames taken from the same
 // level, "fps" frames encoded a second. BM_FrameCopy: what the main thread spends on one recorded
 // frame, copying it for the encoder.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -57,16 +59,31 @@ struct PlayingLevel {
     std::unique_ptr<engine::Display> screen;
 };
 
+// Processor time the calling thread has used, in seconds.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Run {
+    double frame = 0.0;     // mean wall time of a frame
+    double cpuFrame = 0.0;  // mean processor time of the main thread in a frame
+};
+
 // The main thread's mean frame over one run of the level, recording or not.
-double MeanFrame(const std::filesystem::path& data, bool recording, int* dropped) {
+Run MeanFrame(const std::filesystem::path& data, bool recording, int* dropped) {
     PlayingLevel level(data);
     engine::VideoRecorder recorder(level.world(), data / "cache", /*realTime=*/true);
     if (recording) recorder.StartRecording({.width = 540 / 4, .height = 960 / 4, .fps = 20}, [](const std::string&) {});
     double seconds = 0.0;
+    double cpu = 0.0;
     auto next = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = Clock::now();
+        const double cpuStart = ThreadSeconds();
         level.world().Frame(engine::Clock::kFixedDeltaTime);
+        cpu += ThreadSeconds() - cpuStart;
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
@@ -74,7 +91,7 @@ double MeanFrame(const std::filesystem::path& data, bool recording, int* dropped
     recorder.StopRecording();
     recorder.Settle();
     *dropped += recorder.lastStats().framesDropped;
-    return seconds / kFrames;
+    return {seconds / kFrames, cpu / kFrames};
 }
 
 double Median(std::vector<double> values) {
@@ -84,17 +101,22 @@ double Median(std::vector<double> values) {
 
 void BM_RecordingFrame(benchmark::State& state) {
     bench::TempDir dir;
-    std::vector<double> off, on;
+    std::vector<double> off, on, cpuOff, cpuOn;
     int dropped = 0;
     for (auto _ : state) {
         // Runs without and with recording take turns, so a busy machine weighs on both alike.
-        off.push_back(MeanFrame(dir.path(), false, &dropped));
-        on.push_back(MeanFrame(dir.path(), true, &dropped));
-        state.SetIterationTime(on.back() * kFrames);
+        const Run without = MeanFrame(dir.path(), false, &dropped);
+        const Run with = MeanFrame(dir.path(), true, &dropped);
+        off.push_back(without.frame);
+        on.push_back(with.frame);
+        cpuOff.push_back(without.cpuFrame);
+        cpuOn.push_back(with.cpuFrame);
+        state.SetIterationTime(with.frame * kFrames);
     }
     state.counters["off_frame_ms"] = Median(off) * 1000.0;
     state.counters["on_frame_ms"] = Median(on) * 1000.0;
     state.counters["recording_ratio"] = Median(on) / Median(off);
+    state.counters["recording_cpu_ratio"] = Median(cpuOn) / Median(cpuOff);
     state.counters["dropped"] = dropped;
 }
 BENCHMARK(BM_RecordingFrame)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
