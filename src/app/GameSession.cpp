@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/GameRandom.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/economy/CurrencyManager.h"
@@ -30,7 +31,7 @@
 namespace tamblin::app {
 
 namespace {
-constexpr uint32_t kHeadlessPickSeed = 1;
+constexpr uint32_t kHeadlessSeed = 1;
 }  // namespace
 
 std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
@@ -100,8 +101,8 @@ bool GameSession::Open(std::string& error) {
         error = options_.headless ? "the off-screen display cannot be made" : "no window can be opened";
         return false;
     }
-    // Headless runs are the same run every time, challenge levels drawn for the rounds included.
-    if (options_.headless) ChallengeRecord::SeedPicks(kHeadlessPickSeed);
+    // Headless runs are the same run every time, whatever is left to chance included.
+    if (options_.headless) GameRandom::Seed(kHeadlessSeed);
     world_ = std::make_unique<engine::World>();
     display_->Attach(*world_);
     host::HostOptions hostOptions = options_.host;
