@@ -14,7 +14,6 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/Button.h"
@@ -36,7 +35,6 @@
 #include "game/economy/HintByCoinDialogContext.h"
 #include "game/economy/HintReminderDialogContext.h"
 #include "game/economy/LevelResultDialogContext.h"
-#include "game/economy/ShopManager.h"
 #include "game/economy/UserStrategy.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/LevelInkData.h"
@@ -204,13 +202,7 @@ void GameController::InitUI() {
 }
 
 void GameController::SetUsingBallSkin() {
-    Ball* ball = Ball::Instance();
-    auto* sprite = ball ? ball->GetComponent<engine::SpriteRenderer>() : nullptr;
-    if (!sprite) return;
-    // The picture carries its own colours and rim.
-    sprite->sprite = ShopManager::FindBall(ShopManager::GetUsingBall())->image();
-    sprite->SetColor(engine::Color::White());
-    sprite->outlineWidth = 0.0f;
+    if (Ball* ball = Ball::Instance()) ball->WearSkinInUse();
 }
 
 void GameController::ShowRateGuide() {
