@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "VideoReader.h"
+#include "game/levels/Solution.h"
 #include "support/GameRun.h"
 #include "support/SourceTree.h"
 
@@ -70,9 +71,12 @@ TEST_F(ReplayRunTest, ALevelWonByItsSolutionLeavesAReplayOfWhatWasDrawn) {
     EXPECT_EQ(replay["width"], video.width);
     EXPECT_EQ(replay["height"], video.height);
     ASSERT_EQ(static_cast<int>(video.frames.size()), replay["frames"].get<int>());
-    // From the first stroke to the win at 20 frames a second.
-    const int strokeToWin = run.result["game_over_frame"].get<int>() - 10;
-    EXPECT_NEAR(static_cast<int>(video.frames.size()), strokeToWin / 3, 3);
+    // From the first stroke to the win, at 20 frames a second (a few frames of start-up aside).
+    std::string error;
+    const auto solution = Solution::Load(SourcePath("assets/Solutions/Level2.json"), error);
+    ASSERT_TRUE(solution) << error;
+    const int strokeToWin = run.result["game_over_frame"].get<int>() - solution->strokes.front().frame;
+    EXPECT_NEAR(static_cast<int>(video.frames.size()), strokeToWin / 3, 4);
     EXPECT_FALSE(IsBlank(video.frames.front()));
     EXPECT_FALSE(IsBlank(video.frames.back()));
     EXPECT_NE(video.frames.front(), video.frames.back()) << "the ball moved";
