@@ -165,7 +165,7 @@ def mover_timing(rng):
     ledge = rng.uniform(1.4, 2.0)
     gx = rng.uniform(0.8, 1.8)
     return [wall((-4.1, ledge), (2.4, 0.3), -15), ball((-4.8, ledge + 0.5)),
-            piece("HorizontalMover", at=[-1.6, -0.65], min=-1.6, max=r2(gx + 1.2), size=[2.2, 0.3], speed=r2(speed)),
+            piece("HorizontalMover", at=[-1.6, -0.65], min=-2.3, max=r2(gx + 1.2), size=[2.2, 0.3], speed=r2(speed)),
             wall((gx, 1.6), (0.2, 1.6)), wall((gx, 0.85), (1.2, 0.2)), goal((gx, 0.35)), floor_danger()], {}
 
 
