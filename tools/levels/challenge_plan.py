@@ -21,7 +21,7 @@ PLAN = {
     64: (4, "catch", 106, False, -0.2), 74: (4, "cup", 102, True, 0),
     # chapter 5: the first mechanisms
     35: (5, "gravity-flip", 101, False, 0), 45: (5, "ledge-roll", 104, False, 0.5), 55: (5, "net", 101, False, 0),
-    65: (5, "cup", 103, False, -0.3), 75: (5, "catch", 104, True, -0.5),
+    65: (5, "cup", 103, False, -0.3), 75: (5, "laser-switch", 106, False, -0.3),
     # chapter 6
     36: (6, "portal-chain", 101, False, 0), 46: (6, "portal-chain", 104, True, -0.3), 56: (6, "bridge", 105, False, -0.6),
     66: (6, "cup", 105, True, -0.3), 76: (6, "laser-switch", 101, False, 0),
