@@ -12,9 +12,11 @@
 #include "app/LevelReport.h"
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
+#include "engine/media/VideoRecorder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/core/GameRandom.h"
 #include "game/core/Reg.h"
 #include "game/dialogs/DialogComponents.h"
 #include "game/economy/CurrencyManager.h"
@@ -23,12 +25,13 @@
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelSceneSource.h"
 #include "game/shell/Application.h"
+#include "game/shell/ImageUtil.h"
 #include "game/shell/ShellComponents.h"
 
 namespace tamblin::app {
 
 namespace {
-constexpr uint32_t kHeadlessPickSeed = 1;
+constexpr uint32_t kHeadlessSeed = 1;
 }  // namespace
 
 std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
@@ -98,8 +101,8 @@ bool GameSession::Open(std::string& error) {
         error = options_.headless ? "the off-screen display cannot be made" : "no window can be opened";
         return false;
     }
-    // Headless runs are the same run every time, challenge levels drawn for the rounds included.
-    if (options_.headless) ChallengeRecord::SeedPicks(kHeadlessPickSeed);
+    // Headless runs are the same run every time, whatever is left to chance included.
+    if (options_.headless) GameRandom::Seed(kHeadlessSeed);
     world_ = std::make_unique<engine::World>();
     display_->Attach(*world_);
     host::HostOptions hostOptions = options_.host;
@@ -129,6 +132,7 @@ bool GameSession::LoadFirstScene(const std::string& scene, std::string& error) {
     // The start-up scene sets the process up as it loads; a scene loaded before the first frame
     // takes the place of the first screen it would have opened.
     bool ok = world_->scenes().LoadScene(StartupScene);
+    if (options_.recordReplay) Reg::videoRecordStatus = true;
     if (ok && scene != StartupScene) {
         if (auto id = LevelSceneSource::LevelIdOf(scene)) {
             const int order = GameRecord::GetOrderById(*id);
@@ -194,6 +198,8 @@ int GameSession::RunWindowed() {
 }
 
 bool GameSession::Finish() {
+    // A stopped replay recording still being written is finished and handed over first.
+    platform_->host().recorder().Settle();
     bool ok = FinishRecording();
     if (!options_.screenshot.empty()) {
         // A window's frame is gone once presented: draw the last one again before reading it.
@@ -241,6 +247,19 @@ std::string GameSession::ResultLine() const {
     // The last round decided, which the next round's scene may have replaced by now.
     nlohmann::json challenge = finishedChallenge_.is_null() ? ChallengeReport(*world_, std::nullopt) : finishedChallenge_;
     if (!challenge.is_null()) result["challenge"] = std::move(challenge);
+    const engine::RecordingStats& recording = platform_->host().recorder().lastStats();
+    if (!recording.path.empty()) {
+        std::error_code ec;
+        const std::string replay = ImageUtil::GetVideoFilePath();
+        result["replay"] = {
+            {"file", std::filesystem::is_regular_file(replay, ec) ? nlohmann::json(replay) : nlohmann::json(nullptr)},
+            {"codec", recording.codec},
+            {"width", recording.width},
+            {"height", recording.height},
+            {"frames", recording.framesEncoded},
+            {"dropped", recording.framesDropped},
+        };
+    }
     return result.dump();
 }
 

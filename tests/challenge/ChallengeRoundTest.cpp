@@ -3,8 +3,11 @@
 
 #include "challenge/ChallengeFixture.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/dialogs/PromptDialogContext.h"
+#include "game/economy/CurrencyManager.h"
+#include "game/economy/ShopManager.h"
 #include "game/gameplay/PhysicsLinePainter.h"
 #include "game/gameplay/Line.h"
 #include "game/levels/ChallengeHUD.h"
@@ -42,6 +45,14 @@ TEST_F(ChallengeRound, ARoundStartsWithUnlimitedInkTheVideosAskedForAndThePlayed
         EXPECT_NE(std::find(device->loads.begin(), device->loads.end(), id), device->loads.end()) << id;
     }
     EXPECT_TRUE(CPlayerPrefs::GetBool(PrefKeys::CHALLENGE_PLAYED, false));
+}
+
+TEST_F(ChallengeRound, TheBallWearsTheSkinInUse) {
+    CPlayerPrefs::SetInt(PrefKeys::USER_COIN_COUNT, 2000);
+    CurrencyManager::ResetForTests();
+    ASSERT_TRUE(ShopManager::BuyBall(7));
+    PlayRound(1);
+    EXPECT_EQ(Ball::Instance()->GetComponent<engine::SpriteRenderer>()->sprite, "Image/Shop/ball_7");
 }
 
 TEST_F(ChallengeRound, ALossOffersAContinueOnlyFromRoundTwoWithAVideoReadyAndAtMostThreeTimes) {

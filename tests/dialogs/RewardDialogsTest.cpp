@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameRandom.h"
 #include "game/economy/AdViewIDConstants.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/GameContinueDialog.h"
@@ -210,6 +212,41 @@ TEST_F(LuckySpinTest, TheCloseButtonLeavesFromAnyStateWithoutPaying) {
         EXPECT_TRUE(paid.empty());
         EXPECT_EQ(UserStrategy::IsFirstLuckySpin(), !drawn);
     }
+}
+
+TEST_F(LuckySpinTest, LaterSpinsFollowTheOdds) {
+    UserStrategy::MarkSpinned();
+    LuckySpinDialog* spin = Spin(10);
+    spin->random.seed(7);
+    std::map<int, int> multipliers;
+    const int draws = 1000;
+    for (int i = 0; i < draws; ++i) {
+        spin->GenerateResult();
+        ++multipliers[Multiplier(spin->result)];
+    }
+    const std::pair<int, double> odds[] = {{30, 0.02}, {20, 0.06}, {10, 0.40}, {5, 0.52}};
+    for (const auto& [multiplier, share] : odds) {
+        EXPECT_NEAR(multipliers[multiplier] / double(draws), share, 0.03) << "x" << multiplier;
+    }
+}
+
+// A headless run seeds the game's random source: later spins then draw the same results and
+// stop at the same angles every time, as the rest of such a run does.
+TEST_F(LuckySpinTest, LaterSpinsRepeatFromTheSameSeed) {
+    UserStrategy::MarkSpinned();
+    auto draws = [this] {
+        GameRandom::Seed(11);
+        LuckySpinDialog* spin = Spin(10);
+        std::vector<std::pair<LuckySpinResult, float>> drawn;
+        for (int i = 0; i < 20; ++i) {
+            spin->GenerateResult();
+            drawn.emplace_back(spin->result, spin->CalculateTargetAngle(spin->result));
+        }
+        Tap(spin->closeButton);
+        Seconds(1.0);
+        return drawn;
+    };
+    EXPECT_EQ(draws(), draws());
 }
 
 TEST_F(LuckySpinTest, EachResultStopsWithinItsSectorPastOneEightyAsTheNegativeAngle) {

@@ -19,6 +19,8 @@ struct Tried {
 // Elite wins kept to change, and parents kept to build longer candidates on.
 constexpr size_t kElite = 8;
 constexpr size_t kParents = 24;
+// Wins shaken at once: a few first, since the cheapest is mostly robust, then more.
+constexpr size_t kFirstRobustBatch = 4;
 constexpr size_t kRobustBatch = 12;
 
 StrokeShapes ShapesFor(const Simulator& simulator) {
@@ -106,8 +108,8 @@ SearchResult Search(Simulator& simulator, const SearchOptions& options, void (*p
     if (!wins.empty()) say(fmt::format("refined: {0} wins, the cheapest {1} ink", wins.size(), wins.front().outcome.ink));
 
     // The cheapest win that enough shaken replays still win.
-    for (size_t first = 0; first < wins.size() && !result.solution; first += kRobustBatch) {
-        const size_t last = std::min(wins.size(), first + kRobustBatch);
+    for (size_t first = 0, last = 0; first < wins.size() && !result.solution; first = last) {
+        last = std::min(wins.size(), first + (first == 0 ? kFirstRobustBatch : kRobustBatch));
         std::vector<Solution> shaken;
         for (size_t w = first; w < last; ++w) {
             const Solution s = wins[w].candidate.ToSolution(simulator.level(), options.frames);

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     std::string output, statsOutput;
     bool dryRun = false;
+    bool force = false;
     std::string replay;
     cli.add_option("level", levelText, "Level id, or a level file (its assets are the folder above Levels/)")->required();
     cli.add_option("--seed", options.seed, "Seed of the search")->capture_default_str();
@@ -91,12 +92,21 @@ int main(int argc, char** argv) {
     cli.add_option("--output,-o", output, "Solution file to write (default: Solutions/Level{id}.json of the assets)");
     cli.add_option("--stats", statsOutput, "Difficulty file to write (default: LevelStats/Level{id}.json of the assets)");
     cli.add_flag("--dry-run", dryRun, "Write nothing, only report");
+    cli.add_flag("--force", force, "Replace a solution file that is there already (a hand-made level's is written by make_solutions.py)");
     cli.add_option("--replay", replay, "Only play this solution file as the search plays candidates, and its shaken replays");
     CLI11_PARSE(cli, argc, argv);
 
     const std::optional<int> level = LevelArgument(levelText);
     if (!level) {
         std::cerr << "tamblin-solve: '" << levelText << "' is neither a level id nor a level file\n";
+        return 2;
+    }
+    const std::filesystem::path assets = engine::Resources::Root();
+    const std::string name = "Level" + std::to_string(*level) + ".json";
+    const std::filesystem::path solutionPath = output.empty() ? assets / "Solutions" / name : std::filesystem::path(output);
+    const std::filesystem::path statsPath = statsOutput.empty() ? assets / "LevelStats" / name : std::filesystem::path(statsOutput);
+    if (replay.empty() && !dryRun && std::filesystem::exists(solutionPath) && !force) {
+        std::cerr << "tamblin-solve: " << solutionPath.string() << " is there already; --force replaces it, --output writes elsewhere\n";
         return 2;
     }
     Simulator simulator(*level, jobs);
@@ -149,10 +159,6 @@ int main(int argc, char** argv) {
         std::cout << found.solution->Dump();
         return 0;
     }
-    const std::filesystem::path assets = engine::Resources::Root();
-    const std::string name = "Level" + std::to_string(*level) + ".json";
-    const std::filesystem::path solutionPath = output.empty() ? assets / "Solutions" / name : std::filesystem::path(output);
-    const std::filesystem::path statsPath = statsOutput.empty() ? assets / "LevelStats" / name : std::filesystem::path(statsOutput);
     if (!WriteFile(solutionPath, found.solution->Dump()) || !WriteFile(statsPath, Render(stats))) {
         std::cerr << "tamblin-solve: cannot write " << solutionPath << " or " << statsPath << "\n";
         return 2;

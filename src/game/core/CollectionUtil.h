@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/core/GameRandom.h"
+
 namespace tamblin {
 
 class CollectionUtil {
@@ -27,13 +29,15 @@ public:
         return IsNullOrEmpty(collection.get());
     }
 
-    // Uniform over the list, from a generator made for this call (seeded when a seed is given).
+    // Uniform over the list: from a generator made for this call when a seed is given, otherwise
+    // from the game's random source.
     // Throws std::invalid_argument for an empty list.
     template <class T>
     static const T& GetRandomItem(const std::vector<T>& list, std::optional<uint32_t> seed = std::nullopt) {
         if (list.empty()) throw std::invalid_argument("GetRandomItem needs a non-empty list");
-        std::mt19937 random(seed ? *seed : std::random_device{}());
         std::uniform_int_distribution<size_t> pick(0, list.size() - 1);
+        if (!seed) return list[pick(GameRandom::Engine())];
+        std::mt19937 random(*seed);
         return list[pick(random)];
     }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/GameRandom.h"
+
 namespace tamblin {
 
 namespace {
@@ -11,8 +13,7 @@ float Range(std::mt19937& random, float low, float high) {
 }  // namespace
 
 std::vector<engine::Vec3> GetMovePath::GetDiamondMovePath(engine::Vec3 startPos, engine::Vec3 endPos, ParticleMoveType type) {
-    static std::mt19937 random{std::random_device{}()};
-    return GetDiamondMovePath(startPos, endPos, type, random);
+    return GetDiamondMovePath(startPos, endPos, type, GameRandom::Engine());
 }
 
 std::vector<engine::Vec3> GetMovePath::GetDiamondMovePath(engine::Vec3 startPos, engine::Vec3 endPos, ParticleMoveType type,

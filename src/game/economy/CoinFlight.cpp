@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/core/GameRandom.h"
 #include "game/core/GetMovePath.h"
 #include "game/economy/UserStrategy.h"
 
@@ -22,10 +23,6 @@ const CoinFlight::Settings CoinFlight::ChallengeResult{&UserStrategy::CalculateA
 
 namespace {
 
-std::mt19937& Random() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ engine::Sequence CoinFlight::Fly(const Settings& settings, const engine::GameObj
         clones->push_back(coin);
         engine::Transform& t = coin->transform();
         engine::Vec3 at = source.transform().position();
-        at.x += sideways(Random());
+        at.x += sideways(GameRandom::Engine());
         t.SetPosition(at);
         t.SetRotation(source.transform().rotation());
         t.SetLocalScale({StartScale, StartScale, StartScale});

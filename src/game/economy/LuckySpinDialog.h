@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameRandom.h"
 #include "game/dialogs/ButtonWiring.h"
 #include "game/dialogs/DialogBase.h"
 #include "game/economy/LuckySpinDialogContext.h"
@@ -72,8 +73,8 @@ public:
     // The wheel's rotation in degrees.
     float WheelAngle() const;
 
-    // The draw behind results after the first spin: an integer 0..99.
-    std::mt19937 random{std::random_device{}()};
+    // Draws the results after the first spin and where in its sector the wheel stops.
+    std::mt19937 random{GameRandom::Engine()()};
 
 private:
     void SetWheelAngle(float degrees);

@@ -6,7 +6,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/scene/Prefabs.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/Reg.h"
+#include "game/economy/ShopManager.h"
 #include "game/shell/SoundHelper.h"
 
 namespace tamblin {
@@ -65,5 +67,14 @@ void Ball::PlayFailBurst() {
 }
 
 void Ball::GameOver(bool isWin) { Reg::EventDispatcher.DispatchEventWith(AppEventType::GAME_OVER, isWin); }
+
+void Ball::WearSkinInUse() {
+    auto* sprite = GetComponent<engine::SpriteRenderer>();
+    if (!sprite) return;
+    // The picture carries its own colours and rim.
+    sprite->sprite = ShopManager::FindBall(ShopManager::GetUsingBall())->image();
+    sprite->SetColor(engine::Color::White());
+    sprite->outlineWidth = 0.0f;
+}
 
 }  // namespace tamblin

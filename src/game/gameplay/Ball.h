@@ -25,6 +25,8 @@ public:
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
     void Initialize(bool isChallangeMode) { IsChallangeMode = isChallangeMode; }
+    // Dresses the ball in the shop's ball in use, in levels and challenge rounds alike.
+    void WearSkinInUse();
     void OnWin();
     void OnFail();
     void GameOver(bool isWin);

@@ -92,7 +92,10 @@ void ChallengeController::FitCamera() {
 void ChallengeController::Start() {
     SceneBaseController::Start();
     hasDialogPoped = false;
-    if (Ball* ball = Ball::Instance()) ball->Initialize(true);
+    if (Ball* ball = Ball::Instance()) {
+        ball->Initialize(true);
+        ball->WearSkinInUse();
+    }
     currentRound = ChallengeRecord::CurrentRound();
 
     if (hud) {

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/core/CPlayerPrefs.h"
+#include "game/core/GameRandom.h"
 #include "game/core/JsonUtil.h"
 #include "game/core/PrefKeys.h"
 
@@ -17,11 +18,6 @@ namespace tamblin {
 namespace {
 
 std::optional<std::vector<ChallengeChapterInfo>> g_chapters;
-
-std::mt19937& Picks() {
-    static std::mt19937 picks{std::random_device{}()};
-    return picks;
-}
 
 std::vector<ChallengeChapterInfo> Read(const nlohmann::json& root) {
     std::vector<ChallengeChapterInfo> chapters;
@@ -57,10 +53,8 @@ void ChallengeRecord::ParseConfig(const nlohmann::json& root) { g_chapters = Rea
 std::optional<int> ChallengeRecord::PickLevel(const ChallengeChapterInfo& chapter) {
     if (chapter.Levels.empty()) return std::nullopt;
     std::uniform_int_distribution<size_t> pick(0, chapter.Levels.size() - 1);
-    return chapter.Levels[pick(Picks())];
+    return chapter.Levels[pick(GameRandom::Engine())];
 }
-
-void ChallengeRecord::SeedPicks(uint32_t seed) { Picks().seed(seed); }
 
 void ChallengeRecord::ResetForTests() {
     g_chapters.reset();

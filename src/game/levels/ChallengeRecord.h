@@ -37,11 +37,9 @@ public:
     // Replaces the catalogue with the one in `root` (an object with "challenge_levels").
     static void ParseConfig(const nlohmann::json& root);
 
-    // A level id of the chapter, uniformly at random; nothing when the chapter is empty.
+    // A level id of the chapter, uniformly at random from the game's random source; nothing when
+    // the chapter is empty.
     static std::optional<int> PickLevel(const ChallengeChapterInfo& chapter);
-    // Makes the picks that follow repeat from `seed` (headless runs, for the same run every time);
-    // without it they differ from process to process.
-    static void SeedPicks(uint32_t seed);
     // For tests: the next use loads the catalogue again and the run starts over.
     static void ResetForTests();
 
