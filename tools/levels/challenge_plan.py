@@ -14,10 +14,10 @@ PLAN = {
     32: (2, "cover", 106, True, 0.3), 42: (2, "ledge-roll", 102, False, 0), 52: (2, "ledge-roll", 106, True, -0.3),
     62: (2, "bridge", 103, False, 0.3), 72: (2, "cup", 101, False, 0),
     # chapter 3
-    33: (3, "cover", 102, True, 0), 43: (3, "bridge", 106, True, 0.3), 53: (3, "ledge-roll", 103, True, -0.5),
+    33: (3, "portal-chain", 105, False, 0.3), 43: (3, "bridge", 106, True, 0.3), 53: (3, "ledge-roll", 103, True, -0.5),
     63: (3, "catch", 103, False, -0.3), 73: (3, "catch", 105, False, 0.3),
     # chapter 4
-    34: (4, "cover", 103, False, 0.4), 44: (4, "ledge-roll", 105, True, 0.3), 54: (4, "bridge", 104, True, 0),
+    34: (4, "ledge-roll", 105, True, 0.3), 44: (4, "bridge", 104, True, 0), 54: (4, "rope", 105, True, 0.4),
     64: (4, "catch", 106, False, -0.2), 74: (4, "cup", 102, True, 0),
     # chapter 5: the first mechanisms
     35: (5, "gravity-flip", 101, False, 0), 45: (5, "ledge-roll", 104, False, 0.5), 55: (5, "net", 101, False, 0),
