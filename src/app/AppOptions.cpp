@@ -15,6 +15,8 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
     cli.add_option("--until-scene", options.untilScene,
                    "Stop after the first frame of this scene and print the result line (also in a window)");
+    cli.add_flag("--record-replay", options.recordReplay,
+                 "Start with replay recording switched on, as the level's record button does");
     cli.add_option("--window", options.window, "Window size, WIDTHxHEIGHT")->default_str("540x960");
     host::AddHostOptions(cli, options.host);
 }

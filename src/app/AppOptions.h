@@ -19,6 +19,7 @@ struct AppOptions {
     std::string screenshot;     // PNG of the last frame
     std::string untilScene;     // stop after the first frame of this scene
     std::string window = "540x960";
+    bool recordReplay = false;  // the replay recording switch starts on
     host::HostOptions host;     // the desktop stand-in for the phone side
 };
 

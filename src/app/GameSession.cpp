@@ -12,6 +12,7 @@
 #include "app/LevelReport.h"
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
+#include "engine/media/VideoRecorder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneLoader.h"
@@ -24,6 +25,7 @@
 #include "game/levels/GameRecord.h"
 #include "game/levels/LevelSceneSource.h"
 #include "game/shell/Application.h"
+#include "game/shell/ImageUtil.h"
 #include "game/shell/ShellComponents.h"
 
 namespace tamblin::app {
@@ -130,6 +132,7 @@ bool GameSession::LoadFirstScene(const std::string& scene, std::string& error) {
     // The start-up scene sets the process up as it loads; a scene loaded before the first frame
     // takes the place of the first screen it would have opened.
     bool ok = world_->scenes().LoadScene(StartupScene);
+    if (options_.recordReplay) Reg::videoRecordStatus = true;
     if (ok && scene != StartupScene) {
         if (auto id = LevelSceneSource::LevelIdOf(scene)) {
             const int order = GameRecord::GetOrderById(*id);
@@ -195,6 +198,8 @@ int GameSession::RunWindowed() {
 }
 
 bool GameSession::Finish() {
+    // A stopped replay recording still being written is finished and handed over first.
+    platform_->host().recorder().Settle();
     bool ok = FinishRecording();
     if (!options_.screenshot.empty()) {
         // A window's frame is gone once presented: draw the last one again before reading it.
@@ -242,6 +247,19 @@ std::string GameSession::ResultLine() const {
     // The last round decided, which the next round's scene may have replaced by now.
     nlohmann::json challenge = finishedChallenge_.is_null() ? ChallengeReport(*world_, std::nullopt) : finishedChallenge_;
     if (!challenge.is_null()) result["challenge"] = std::move(challenge);
+    const engine::RecordingStats& recording = platform_->host().recorder().lastStats();
+    if (!recording.path.empty()) {
+        std::error_code ec;
+        const std::string replay = ImageUtil::GetVideoFilePath();
+        result["replay"] = {
+            {"file", std::filesystem::is_regular_file(replay, ec) ? nlohmann::json(replay) : nlohmann::json(nullptr)},
+            {"codec", recording.codec},
+            {"width", recording.width},
+            {"height", recording.height},
+            {"frames", recording.framesEncoded},
+            {"dropped", recording.framesDropped},
+        };
+    }
     return result.dump();
 }
 

@@ -3,9 +3,11 @@
 #include "engine/core/World.h"
 #include "engine/files/DataPaths.h"
 #include "engine/log/Log.h"
+#include "engine/media/VideoRecorder.h"
 #include "game/shell/AndroidAPI.h"
 #include "host/HostActivity.h"
 #include "host/HostFiles.h"
+#include "host/VideoPlayer.h"
 
 namespace tamblin::host {
 
@@ -22,7 +24,9 @@ DesktopHost::DesktopHost(engine::World& world, HostOptions options)
           options_, [this](const std::string& o, const std::string& m, const std::string& a) { Send(o, m, a); },
           [this](const std::string& sku) {
               if (sku == RemoveAdsSku) settings_.SetRemoveAdsOwned();
-          }) {
+          }),
+      recorder_(std::make_unique<engine::VideoRecorder>(world, dataDir_ / "RecordingCache", !options_.headless)) {
+    overlay_.sheet.play = [this](const std::string& path) { PlayVideo(path); };
     HostActivity::Register(methods_, *this);
     RegisterSmallClasses();
     hook_ = world_.AddFrameHook(engine::FramePhase::FrameStart, [this] {
@@ -32,6 +36,19 @@ DesktopHost::DesktopHost(engine::World& world, HostOptions options)
 }
 
 DesktopHost::~DesktopHost() { world_.RemoveFrameHook(hook_); }
+
+void DesktopHost::PlayVideo(const std::string& path) {
+    std::error_code ec;
+    if (!HostFiles::IsInside(path, dataDir_) || std::filesystem::path(path).extension() != ".mp4") {
+        engine::Log::Warning("Video '{0}' not played: not a replay of the data directory", path);
+    } else if (!std::filesystem::is_regular_file(path, ec)) {
+        engine::Log::Warning("Video '{0}' cannot be played: no such file", path);
+    } else if (options_.headless) {
+        engine::Log::Info("Playing video '{0}'", path);
+    } else {
+        VideoPlayer::Play(path);
+    }
+}
 
 void DesktopHost::RegisterSmallClasses() {
     const std::string utility = AndroidAPI::UtilityClassName;

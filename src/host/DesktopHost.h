@@ -3,6 +3,7 @@
 // platform bridge, and the messages they send back, delivered at the start of the next frame.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include "host/HostSettings.h"
 
 namespace engine {
+class VideoRecorder;
 class World;
 }
 
@@ -50,6 +52,12 @@ public:
     AnalyticsLog& analytics() { return analytics_; }
     FrameTimer& timer() { return timer_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The phone's gameplay video recorder: writes into the data directory's "RecordingCache" and
+    // drops frames when behind only in a window, where play runs in real time.
+    engine::VideoRecorder& recorder() { return *recorder_; }
+    // Shows a replay with the desktop's video player (a window only; headless runs log it). Only
+    // an MP4 file of the data directory is handed on: a file opener is told nothing else.
+    void PlayVideo(const std::string& path);
     // The remote configuration document: the --remote-config file, else remote_config.json in the
     // data directory, else nothing. Read afresh on every call; a failure is logged once.
     std::optional<std::string> RemoteConfig() const;
@@ -66,6 +74,7 @@ private:
     HostSettings settings_;
     HostOverlay overlay_;
     FrameTimer timer_;
+    std::unique_ptr<engine::VideoRecorder> recorder_;
     int hook_ = 0;
     mutable std::error_code remoteConfigError_;  // the failure logged last, so it is logged once
 };

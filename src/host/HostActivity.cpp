@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/media/VideoRecorder.h"
 #include "game/shell/AndroidAPI.h"
 #include "host/DesktopHost.h"
 #include "host/HostFiles.h"
@@ -73,24 +74,11 @@ void RegisterFiles(HostMethods& m, DesktopHost& host, const std::string& cls) {
         return std::filesystem::exists(S(a, 0), ec);
     });
     m.Add(cls, "isEnableRecord", "", [](const Args&) { return true; });
-    m.Add(cls, "clearVideoCacheFile", "", [](const Args&) { engine::Log::Info("Video cache cleared"); });
-    // The game names its own replay file, but only files inside the data directory are touched.
-    m.Add(cls, "deleteVideo", "S", [&host](const Args& a) {
-        if (!HostFiles::IsInside(S(a, 0), host.dataDir())) {
-            engine::Log::Warning("Video '{0}' not deleted: outside the data directory", S(a, 0));
-            return;
-        }
-        std::error_code ec;
-        if (std::filesystem::remove(S(a, 0), ec)) engine::Log::Info("Video '{0}' deleted", S(a, 0));
-    });
-    m.Add(cls, "playVideo", "S", [](const Args& a) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(S(a, 0), ec)) {
-            engine::Log::Info("Playing video '{0}'", S(a, 0));
-        } else {
-            engine::Log::Warning("Video '{0}' cannot be played: no such file", S(a, 0));
-        }
-    });
+    m.Add(cls, "clearVideoCacheFile", "", [&host](const Args&) { host.recorder().ClearCache(); });
+    // The result page lets go of the copy of the replay the phone shared when it closes. The desktop
+    // shares no copy, so the replay itself stays where the game keeps it.
+    m.Add(cls, "deleteVideo", "S", [](const Args& a) { engine::Log::Info("Shared video '{0}' let go; the replay stays", S(a, 0)); });
+    m.Add(cls, "playVideo", "S", [&host](const Args& a) { host.PlayVideo(S(a, 0)); });
     m.Add(cls, "uploadVideo", "SSSSS", [&host](const Args& a) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(S(a, 0), ec)) {

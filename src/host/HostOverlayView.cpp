@@ -101,6 +101,7 @@ HostOverlayView::Layout HostOverlayView::LayoutFor(int width, int height) {
     l.sheet = Centered(l.screen, 480 * s, 760 * s);
     l.sheetImage = {l.sheet.x + 40 * s, l.sheet.y + 120 * s, l.sheet.width - 80 * s, 500 * s};
     l.sheetClose = {l.sheet.x + (l.sheet.width - 200 * s) / 2, l.sheet.y + 24 * s, 200 * s, 64 * s};
+    std::tie(l.sheetReplayClose, l.sheetPlay) = ButtonRow(l.sheet, s);
     l.toast = {(l.screen.width - 460 * s) / 2, 28 * s, 460 * s, 64 * s};
     return l;
 }
@@ -140,7 +141,12 @@ void HostOverlayView::Draw(engine::DrawList& list) const {
             }
             DrawStrokes(p, page->strokes, picture, s);
         }
-        p.Button(l.sheetClose, "Close", Ink, s);
+        if (overlay_.sheet.HasReplay()) {
+            p.Button(l.sheetReplayClose, "Close", Ink, s);
+            p.Button(l.sheetPlay, "Play replay", Green, s);
+        } else {
+            p.Button(l.sheetClose, "Close", Ink, s);
+        }
     }
     if (overlay_.rating.visible()) {
         OverlayPainter p = Painter(list, PromptOrder);
@@ -208,7 +214,12 @@ bool HostOverlayView::Press(Vec2 at) {
         return true;
     }
     if (overlay_.sheet.page()) {
-        if (l.sheetClose.Contains(at)) overlay_.sheet.Close();
+        if (overlay_.sheet.HasReplay()) {
+            if (l.sheetPlay.Contains(at)) overlay_.sheet.PlayReplay();
+            if (l.sheetReplayClose.Contains(at)) overlay_.sheet.Close();
+        } else if (l.sheetClose.Contains(at)) {
+            overlay_.sheet.Close();
+        }
         return true;
     }
     return false;

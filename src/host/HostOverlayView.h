@@ -37,6 +37,8 @@ public:
         engine::ScreenRect sheet;           // the solution sheet's panel
         engine::ScreenRect sheetImage;
         engine::ScreenRect sheetClose;
+        engine::ScreenRect sheetReplayClose;  // with a replay to play: Close beside Play replay
+        engine::ScreenRect sheetPlay;
         engine::ScreenRect toast;
     };
     static Layout LayoutFor(int width, int height);

@@ -1,6 +1,8 @@
 #include "host/SolutionSheet.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -31,6 +33,15 @@ void SolutionSheet::Open(Page page) {
         }
     }
     page_ = std::move(page);
+}
+
+bool SolutionSheet::HasReplay() const {
+    std::error_code ec;
+    return page_ && !page_->video.empty() && std::filesystem::is_regular_file(page_->video, ec);
+}
+
+void SolutionSheet::PlayReplay() const {
+    if (HasReplay() && play) play(page_->video);
 }
 
 }  // namespace tamblin::host

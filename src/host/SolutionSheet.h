@@ -3,6 +3,7 @@
 // offered, showing its screenshot; otherwise the level's reference solution, when it has one, as
 // its strokes in the order they are drawn over the level's picture.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +41,14 @@ public:
     // is shown.
     void Open(Page page);
     void Close() { page_.reset(); }
+    // Whether the open page offers the player's replay and its file is there.
+    bool HasReplay() const;
+    // Hands the page's replay to `play`.
+    void PlayReplay() const;
     const std::optional<Page>& page() const { return page_; }
+
+    // What plays a replay file (the host's video player); set by the host.
+    std::function<void(const std::string&)> play;
 
 private:
     std::optional<Page> page_;

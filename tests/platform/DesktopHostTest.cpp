@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <fstream>
 #include <thread>
 #include <nlohmann/json.hpp>
@@ -238,13 +239,32 @@ TEST_F(DesktopHostTest, UploadOfAnExistingVideoReportsSuccessLater) {
     world.RunFrames(host::DesktopHost::UploadFrames + 1);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"AndroidAdBridge.uploadSuccess()"})) << "the missing file uploads nothing";
 
-    std::string outside = (std::filesystem::temp_directory_path() / "tamblin_outside.mp4").string();
-    std::ofstream(outside) << "keep";
-    api().DeleteSharedVideoFile(outside);
     api().DeleteSharedVideoFile(video);
-    EXPECT_TRUE(std::filesystem::exists(outside)) << "only files in the data directory are deleted";
-    EXPECT_FALSE(std::filesystem::exists(video));
+    EXPECT_TRUE(std::filesystem::exists(video)) << "the desktop shares no copy: the replay itself stays";
+}
+
+TEST_F(DesktopHostTest, TheSheetPlaysThePlayersReplayAndOnlyAReplayIsHandedToAPlayer) {
+    Start();
+    const std::string video = api().GetVideoSavePath() + "/tamblin.mp4";
+    const std::string outside = (std::filesystem::temp_directory_path() / "tamblin_outside.mp4").string();
+    std::ofstream(outside) << "not a replay";
+    engine::LogCapture log;
+    api().PlayVideo(outside);
+    api().PlayVideo((data.path() / "host_state.json").string());
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& line) { return line.find("not played") != std::string::npos; }),
+              2);
     std::filesystem::remove(outside);
+
+    const auto layout = host::HostOverlayView::LayoutFor(engine::Screen::width(), engine::Screen::height());
+    api().ShowGameCenter(true, 3, true, "", video, "12.0");
+    EXPECT_FALSE(host().overlay().sheet.HasReplay()) << "no replay file yet: only Close";
+    std::ofstream(video) << "mp4";
+    ASSERT_TRUE(host().overlay().sheet.HasReplay());
+    EXPECT_TRUE(platform->view().Press(Middle(layout.sheetPlay)));
+    EXPECT_TRUE(log.Contains("Playing video '" + video + "'")) << "headless, the player is only named in the log";
+    EXPECT_TRUE(platform->view().Press(Middle(layout.sheetReplayClose)));
+    EXPECT_FALSE(host().overlay().sheet.page());
 }
 
 TEST_F(DesktopHostTest, AnalyticsGoOneJsonObjectALine) {

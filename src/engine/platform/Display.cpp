@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -11,6 +12,7 @@
 #include "engine/files/AtomicFile.h"
 #include "engine/log/Log.h"
 #include "engine/media/Texture2D.h"
+#include "engine/media/VideoFrame.h"
 #include "engine/platform/Backend_headless.h"
 #include "engine/platform/Backend_sdl2.h"
 #include "engine/platform/DrawListPainter.h"
@@ -193,6 +195,52 @@ bool Display::SaveScreenshot(const std::filesystem::path& path) {
     std::string png = shot ? shot->EncodeToPNG() : std::string();
     if (png.empty() || !AtomicFile::Write(path, png)) {
         Log::Error("Screenshot '{0}' failed!", path.string());
+        return false;
+    }
+    return true;
+}
+
+bool Display::CopyFrame(VideoFrame& frame, int step) {
+    PaintPending();
+    step = std::max(1, step);
+    const int w = Screen::width();
+    const int h = Screen::height();
+    SDL_Surface* surface = backend_->surface();
+    const bool bgra = surface && surface->w == w && surface->h == h &&
+                      (surface->format->format == SDL_PIXELFORMAT_ARGB8888 || surface->format->format == SDL_PIXELFORMAT_RGB888);
+    if (bgra) {
+        // The memory the frame was painted into, copied plainly; the encoder's thread converts it.
+        frame.width = (w + step - 1) / step;
+        frame.height = (h + step - 1) / step;
+        frame.stride = frame.width * 4;
+        frame.layout = PixelLayout::BGRA;
+        frame.pixels.resize(static_cast<size_t>(frame.stride) * static_cast<size_t>(frame.height));
+        if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+        const auto* rows = static_cast<const uint8_t*>(surface->pixels);
+        for (int y = 0; y < frame.height; ++y) {
+            const uint8_t* from = rows + static_cast<ptrdiff_t>(y) * step * surface->pitch;
+            uint8_t* to = frame.pixels.data() + static_cast<ptrdiff_t>(y) * frame.stride;
+            if (step == 1) {
+                std::copy_n(from, frame.stride, to);
+                continue;
+            }
+            uint32_t pixel = 0;
+            for (int x = 0; x < frame.width; ++x) {
+                std::memcpy(&pixel, from + static_cast<ptrdiff_t>(x) * step * 4, 4);
+                std::memcpy(to + static_cast<ptrdiff_t>(x) * 4, &pixel, 4);
+            }
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        return true;
+    }
+    if (!presentDue_) return false;
+    frame.width = w;
+    frame.height = h;
+    frame.stride = w * 4;
+    frame.layout = PixelLayout::RGBA;
+    frame.pixels.resize(static_cast<size_t>(frame.stride) * static_cast<size_t>(h));
+    if (SDL_RenderReadPixels(backend_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.stride) != 0) {
+        Log::Error("Reading the screen failed: {0}", SDL_GetError());
         return false;
     }
     return true;

@@ -37,6 +37,7 @@ class DrawListPainter;
 class Input;
 class Texture2D;
 class World;
+struct VideoFrame;
 
 struct DisplayOptions {
     bool headless = false;
@@ -85,6 +86,12 @@ public:
     std::shared_ptr<Texture2D> ReadPixels(const ScreenRect& rect);
     // The last drawn frame as a PNG file, replaced atomically; false (logged) on failure.
     bool SaveScreenshot(const std::filesystem::path& path);
+    // The whole frame drawn last, as it lies in memory (rows from the top), into `frame`, whose
+    // buffer is reused; with `step` above 1 only every step-th pixel of every step-th row (a
+    // smaller copy for a smaller video). An attached world's frame that is waiting to be painted
+    // is painted first. False when there is nothing to copy: the renderer's own frame was
+    // presented since it was drawn.
+    bool CopyFrame(VideoFrame& frame, int step = 1);
 
     bool quitRequested() const;
     bool headless() const;

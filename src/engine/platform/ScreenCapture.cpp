@@ -11,6 +11,11 @@ std::shared_ptr<Texture2D> ScreenCapture::Read(const ScreenRect& rect) {
     return display->ReadPixels(rect);
 }
 
+bool ScreenCapture::CopyFrame(VideoFrame& frame, int step) {
+    Display* display = Display::Current();
+    return display && display->CopyFrame(frame, step);
+}
+
 bool ScreenCapture::SaveScreenshot(const std::filesystem::path& path) {
     Display* display = Display::Current();
     if (!display) {

@@ -35,16 +35,17 @@ void FileUtil::DeleteFile(const fs::path& path) {
     if (ec) engine::Log::Warning("Delete file '{0}' failed: {1}", path.string(), ec.message());
 }
 
-void FileUtil::MoveFile(const fs::path& sourcePath, const fs::path& destPath) {
+bool FileUtil::MoveFile(const fs::path& sourcePath, const fs::path& destPath) {
     std::error_code ec;
     fs::rename(sourcePath, destPath, ec);
-    if (!ec) return;
+    if (!ec) return true;
     if (engine::AtomicFile::Copy(sourcePath, destPath, ec)) {
         fs::remove(sourcePath, ec);
-        return;
+        return true;
     }
     engine::Log::Warning("Move file '{0}' to '{1}' failed: {2}", sourcePath.string(), destPath.string(), ec.message());
     fs::remove(sourcePath, ec);
+    return false;
 }
 
 bool FileUtil::SaveBin(const fs::path& path, const std::vector<uint8_t>& bytes) {

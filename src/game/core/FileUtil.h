@@ -12,9 +12,11 @@ namespace tamblin {
 class FileUtil {
 public:
     static void DeleteFile(const std::filesystem::path& path);
-    // Renames; across file systems copies and then removes the source. Only when both fail is the
-    // source deleted instead, so that a half-finished file is not left behind.
-    static void MoveFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destPath);
+    // Renames over the destination in one step; across file systems copies (replacing the
+    // destination atomically) and then removes the source. Only when both fail is the source
+    // deleted instead, so that a half-finished file is not left behind; the destination is then
+    // as it was. True when the file arrived.
+    static bool MoveFile(const std::filesystem::path& sourcePath, const std::filesystem::path& destPath);
     // Creates the parent directory when missing.
     static bool SaveBin(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
     // `bytes` is emptied first; a missing file gives false without a message.

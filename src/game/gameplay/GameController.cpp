@@ -1,14 +1,17 @@
 #include "game/gameplay/GameController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneLoader.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CPlayerPrefs.h"
+#include "game/core/FileUtil.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/Reg.h"
 #include "game/core/Timer.h"
@@ -40,8 +44,10 @@
 #include "game/levels/GameRecord.h"
 #include "game/shell/IPlatformAPI.h"
 #include "game/shell/ImageUtil.h"
+#include "game/shell/ReplayRecorder.h"
 #include "game/shell/SceneManager.h"
 #include "game/shell/SceneNavigator.h"
+#include "game/shell/ScreenshotManager.h"
 #include "game/shell/SoundHelper.h"
 
 namespace tamblin {
@@ -316,6 +322,7 @@ void GameController::OnStartRecordHandler(AppEvent<>& /*evt*/) {
     isHintAnim = false;
     hintTicker = HintTickerOff;
     if (levelUI) levelUI->StopHintAnim();
+    StartRecord();
 }
 
 void GameController::OnBallWakeUpHandler(AppEvent<>& /*evt*/) {
@@ -426,6 +433,9 @@ void GameController::OnGameOverHandler(AppEvent<bool>& evt) {
         }
         LevelInkData::Instance().RecordFailLevel(currentLevel);
     }
+    StopRecord();
+    DropStopRecordTask();
+    if (isWin) Screenshot(true);
     if (PhysicsLinePainter* painter = PhysicsLinePainter::Instance()) painter->gameObject().SetActive(false);
 
     const bool isNotShowContinue = GameRecord::GetStarsInLevel(currentLevel, 0) == 3 || starCount == 3 || !isWin;
@@ -482,6 +492,7 @@ void GameController::LeaveForLevelList() {
 // ---- Restart
 
 void GameController::OnRestartHandler(AppEvent<>& /*evt*/) {
+    CancleRecord();
     Restart();
     UserStrategy::RecordCurLevelFailureTimes(true);
     UserStrategy::RecordRetryTimesBefore20();
@@ -585,6 +596,10 @@ void GameController::Dispose() {
         levelUI->Dispose();
         levelUI.reset();
     }
+    CancelRunningRecord();
+    DropStopRecordTask();
+    // The recorder's file is finished and settled while this level can still take it.
+    ReplayRecorder::Settle();
     recordFinished = false;
     isHintVideoRewarded = false;
     currentRecordItem.reset();
@@ -592,5 +607,103 @@ void GameController::Dispose() {
 }
 
 void GameController::OnDestroy() { Dispose(); }
+
+// ---- Replay recording
+
+void GameController::StartRecord() {
+    if (!Reg::videoRecordStatus || recordFinished || ReplayRecorder::IsRecording()) return;
+    if (!Reg::PlatformAPI || !Reg::PlatformAPI->IsDeviceEnableRecord()) return;
+    engine::Ref<GameController> self(this);
+    const bool started = ReplayRecorder::Start([self](const std::string& path) {
+        if (self) {
+            self->OnReplay(path);
+        } else {
+            FileUtil::DeleteFile(path);
+        }
+    });
+    if (started) StopRecordDelayTask(RecordSeconds);
+}
+
+void GameController::StopRecordDelayTask(long timeDelay) {
+    DropStopRecordTask();
+    stopRecordTask = Timer::Schedule(static_cast<float>(timeDelay), [this] { StopRecord(); }, engine::Ref<engine::Component>(this));
+}
+
+void GameController::DropStopRecordTask() {
+    if (stopRecordTask) StopRoutine(stopRecordTask);
+    stopRecordTask = {};
+}
+
+void GameController::StopRecord() {
+    if (!Reg::videoRecordStatus || recordFinished || !ReplayRecorder::IsRecording()) return;
+    if (!Reg::PlatformAPI || !Reg::PlatformAPI->IsDeviceEnableRecord()) return;
+    recordFinished = true;
+    ReplayRecorder::Stop();
+}
+
+void GameController::CancleRecord() {
+    if (!Reg::videoRecordStatus) return;
+    CancelRunningRecord();
+}
+
+void GameController::CancelRunningRecord() {
+    if (recordFinished || recordCancled || !ReplayRecorder::IsRecording()) return;
+    if (!Reg::PlatformAPI || !Reg::PlatformAPI->IsDeviceEnableRecord()) return;
+    recordCancled = true;
+    ReplayRecorder::Stop();
+}
+
+void GameController::OnReplay(const std::string& path) {
+    if (recordCancled) {
+        // Cancelled, also with the switch turned off meanwhile: the file goes, the switch stays.
+        recordCancled = false;
+        FileUtil::DeleteFile(path);
+        if (Reg::PlatformAPI) Reg::PlatformAPI->ClearVideoCacheFile();
+        return;
+    }
+    if (!Reg::videoRecordStatus) {
+        FileUtil::DeleteFile(path);
+        return;
+    }
+    if (recordFinished) {
+        // Moved over the old replay in one step: a failed move leaves the old one as it was.
+        if (!FileUtil::MoveFile(path, ImageUtil::GetVideoFilePath())) {
+            engine::Log::Warning("The replay '{0}' was not kept; the previous one stays", path);
+        }
+    } else {
+        FileUtil::DeleteFile(path);
+    }
+    Reg::videoRecordStatus = false;
+}
+
+// ---- Screenshot of a win
+
+void GameController::Screenshot(bool isWin) { StartRoutine(TakeScreenshot(isWin, currentLevelId)); }
+
+engine::Routine GameController::TakeScreenshot(bool isWin, int levelId) {
+    co_await engine::WaitSeconds{ScreenshotDelay};
+    co_await engine::EndOfFrame{};
+    engine::Camera* camera = engine::Camera::main();
+    float bottom = 0.0f;
+    float top = static_cast<float>(engine::Screen::height());
+    if (camera) {
+        bottom = std::max(bottom, camera->WorldToScreenPoint({0.0f, ScreenshotWorldBottom, 0.0f}).y);
+        top = std::min(top, camera->WorldToScreenPoint({0.0f, ScreenshotWorldTop, 0.0f}).y);
+    }
+    std::shared_ptr<engine::Texture2D> texture =
+        engine::ScreenCapture::Read({0.0f, std::round(bottom), static_cast<float>(engine::Screen::width()), std::round(top - bottom)});
+    if (!texture) {
+        engine::Log::Warning("Level {0}'s screenshot cannot be taken: nothing on screen", levelId);
+        co_return;
+    }
+    co_await engine::NextFrame{};
+    texture->Apply();
+    co_await engine::NextFrame{};
+    const std::string path = ImageUtil::GetScreenshotFilePath(isWin, levelId);
+    if (ScreenshotManager* manager = ScreenshotManager::Instance()) manager->AddScreenshot(levelId, texture);
+    const std::string jpeg = texture->EncodeToJPG();
+    co_await engine::NextFrame{};
+    if (!jpeg.empty()) FileUtil::SaveBin(path, std::vector<uint8_t>(jpeg.begin(), jpeg.end()));
+}
 
 }  // namespace tamblin

@@ -3,16 +3,19 @@
 // sets up the level's interface, the painter and the ink budget, lets the player draw while
 // nothing is in the way, keeps the attempt's record, reacts to the ball's outcome and, after a
 // short pause in game time, hands over to the result page or the more-solutions page. It also
-// hosts the level's hint buttons' steps, the rating prompts and the back key.
+// hosts the level's hint buttons' steps, the rating prompts, the back key, the replay recording
+// of the attempt and the screenshot of a win.
 //
 //   started (interactable) -> playing -> frozen (outcome known) -> page shown -> disposed
 
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/time/Routine.h"
 #include "game/core/AppEvent.h"
 #include "game/core/PrefKeys.h"
 #include "game/dialogs/DialogType.h"
@@ -53,6 +56,8 @@ public:
     bool _isFreeze = false;  // the outcome is known: no restart, no more play time
     bool isWin = false;
     bool recordFinished = false;  // a replay of this attempt was recorded to its end
+    bool recordCancled = false;   // the replay recording of this attempt was cancelled
+    engine::RoutineHandle stopRecordTask;  // the pending automatic stop of the recording, if any
     bool isHintVideoRewarded = false;
     bool hasDialogPoped = false;
     std::optional<GameLevelRecordItem> currentRecordItem;
@@ -65,6 +70,15 @@ public:
 
     // Registers with the scene manager, fits the camera, subscribes every handler.
     void Initialize() override;
+    // Longest replay, in seconds of game time.
+    static constexpr long RecordSeconds = 60;
+    // A win's screenshot shows the play area every level keeps to, world y from -6.2 to 5.6,
+    // across the screen: the part the level lists' thumbnails show.
+    static constexpr float ScreenshotWorldBottom = -6.2f;
+    static constexpr float ScreenshotWorldTop = 5.6f;
+    // Game time from the win to the screenshot.
+    static constexpr float ScreenshotDelay = 0.2f;
+
     // The start of an attempt.
     void Start() override;
     // Steps the painter and the attempt's clock while the player may draw; then the back key.
@@ -109,6 +123,16 @@ public:
     void UseHintByCoin();
     void UpdateHintBtnStatus(bool isLoaded);
 
+    // Replay recording of the attempt, while the recording switch (Reg::videoRecordStatus) is on.
+    void StopRecord();
+    void CancleRecord();
+    // The recorder finished its file: it becomes the replay, or is let go.
+    void OnReplay(const std::string& path);
+    // Stops the recording after `timeDelay` seconds of game time.
+    void StopRecordDelayTask(long timeDelay);
+    // Saves the screen as the level's screenshot, over the next frames.
+    void Screenshot(bool isWin);
+
 private:
     template <class E>
     using Handler = void (GameController::*)(E&);
@@ -130,6 +154,11 @@ private:
     void OpenSolutionSheet();
     void AskForRating(const char* prefKey);
     void FadeOut(engine::Ref<engine::GameObject>& object);
+    void StartRecord();
+    // A recording still running is cancelled whatever the switch says: none outlives its level.
+    void CancelRunningRecord();
+    void DropStopRecordTask();
+    engine::Routine TakeScreenshot(bool isWin, int levelId);
 
     bool disposed_ = false;
     float hintDelay_ = 0.0f;
