@@ -45,7 +45,8 @@ public:
     explicit UiPartsIndex(World& world) : world_(world) {}
     static UiPartsIndex& Of(World& world);
 
-    // `o` must belong to this index's world.
+    // `o` must belong to this index's world. The answer holds until the next call, which may forget
+    // every entry.
     const UiParts& Of(const GameObject& o);
 
 private:
