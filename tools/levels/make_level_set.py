@@ -154,12 +154,13 @@ def solved_files():
 
 
 def level_hashes():
-    """Level id: geometry hash, of every level file there is."""
+    """The geometry hash of every level and challenge level there is, by level id (a challenge
+    level by its file name)."""
     found = {}
-    for path in (ASSETS / "Levels").glob("Level*.json"):
+    for path in (ASSETS / "Levels").glob("*.json"):
         suffix = path.stem[len("Level"):]
-        if suffix.isdigit():
-            found[int(suffix)] = geometry_hash(json.loads(path.read_text(encoding="utf-8")))
+        key = int(suffix) if path.stem.startswith("Level") and suffix.isdigit() else path.stem
+        found[key] = geometry_hash(json.loads(path.read_text(encoding="utf-8")))
     return found
 
 
