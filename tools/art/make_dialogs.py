@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the simple dialogs' assets (assets/Dialogs/*.json) in one shared look: a dim background
 over the screen, a rounded paper panel with an ink rim and a soft shadow, bold titles, pill
-buttons with a darker underside, and a round close button on the panel's corner.
+buttons with a darker underside, and a round close button on the panel's corner. The pieces of
+that look live here, the round icon buttons and the back arrow the menu screens share among them.
 
 Every dialog root carries its canvas (1080x1920 reference), its canvas group and the dim image;
 the panel is the dialog's content (mainPanel, viewRectTransform).
