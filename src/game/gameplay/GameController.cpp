@@ -124,19 +124,11 @@ void GameController::Subscriptions(bool subscribe) {
 
 void GameController::Initialize() {
     SceneBaseController::Initialize();
-    FitCamera();
+    ResizeCamera::FitMainCamera(gameObject().world());
     isTutorialLevel = static_cast<bool>(guideObject);
     Subscriptions(true);
 }
 
-void GameController::FitCamera() {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        engine::Log::Error("Level scene '{0}' has no main camera", gameObject().world().scenes().activeSceneName());
-        return;
-    }
-    if (!camera->GetComponent<ResizeCamera>()) camera->gameObject().AddComponent<ResizeCamera>();
-}
 
 void GameController::Start() {
     SceneBaseController::Start();
