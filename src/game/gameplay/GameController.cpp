@@ -92,12 +92,7 @@ void HideButton(const engine::Ref<engine::Button>& button) {
 
 template <class E>
 void GameController::Subscription(bool subscribe, AppEventType type, Handler<E> handler) {
-    AppEventListener<E> listener(this, handler);
-    if (subscribe) {
-        Reg::EventDispatcher.AddEventListener(type, std::move(listener));
-    } else {
-        Reg::EventDispatcher.RemoveEventListener(type, listener);
-    }
+    Reg::EventDispatcher.SetEventListener(subscribe, type, AppEventListener<E>(this, handler));
 }
 
 void GameController::Subscriptions(bool subscribe) {

@@ -48,12 +48,7 @@ bool Open(DialogType type, std::shared_ptr<DialogContext> context) {
 
 template <class E>
 void Subscription(bool subscribe, AppEventType type, ChallengeController* owner, void (ChallengeController::*handler)(E&)) {
-    AppEventListener<E> listener(owner, handler);
-    if (subscribe) {
-        Reg::EventDispatcher.AddEventListener(type, std::move(listener));
-    } else {
-        Reg::EventDispatcher.RemoveEventListener(type, listener);
-    }
+    Reg::EventDispatcher.SetEventListener(subscribe, type, AppEventListener<E>(owner, handler));
 }
 
 }  // namespace
