@@ -232,6 +232,71 @@ def two_pits(rng):
             goal((4.4, top + 0.4))], {}
 
 
+def portal_bridges(rng):
+    """A bridge to a portal on a pillar; its exit drops the ball on a high shelf that ends at a
+    gap before the goal's shelf: a second bridge, drawn while the ball is in the portal."""
+    gap = rng.uniform(2.2, 3.0)
+    px = -2.0 + gap + 0.5
+    hy = rng.uniform(2.2, 2.8)
+    shelf_end = rng.uniform(-1.0, -0.4)
+    goal_edge = shelf_end + rng.uniform(2.0, 2.6)
+    ex, ey = rng.uniform(-3.8, -3.0), hy + rng.uniform(1.0, 1.4)
+    gy = hy - 0.5
+    return [wall((-4.2, 0.7), (2.2, 0.3), -20), ball((-4.85, 1.3)), wall((-3.6, -2.6), (3.2, 4.6)),
+            danger((-2.0 + gap / 2, -4.6), (gap, 0.6)), wall((px, -2.6), (1.0, 4.6)),
+            danger(((px + 0.5 + 5.2) / 2, -4.6), (4.7 - px, 0.6)),
+            piece("PortalPair", at=[r2(px), 0.15], exit=[r2(ex), r2(ey)]),
+            wall(((shelf_end - 5.2) / 2, hy), (shelf_end + 5.2, 0.3), -4),
+            wall(((goal_edge + 5.2) / 2, gy), (5.2 - goal_edge, 0.3)), wall((5.05, gy + 0.9), (0.3, 1.5)),
+            goal((min(goal_edge + 1.2, 4.4), gy + 0.55))], {}
+
+
+# Height of the net under a hanging wall that the ball rolls through.
+GATE_OPENING = 1.0
+
+
+def netted_pits(rng, pits):
+    """Pits side by side, a net standing on every pillar between them: no line crosses a net, so
+    each pit needs a bridge of its own, and the ball, woken by the first, is already rolling while
+    the others are drawn. Three pits have nets up to the top; two have a gate, a net under a wall
+    hanging from the top, so that no long line falls across both pits through the net."""
+    top = rng.uniform(-1.0, 0.2)
+    narrow = pits > 2
+    edge = rng.uniform(-3.0, -2.6) if narrow else rng.uniform(-2.4, -1.8)
+    pieces = [wall((-4.6, top + 1.6), (1.4, 0.3), -12), ball((-4.95, top + 2.1)),
+              wall(((edge - 5.2) / 2, (top - 5.2) / 2), (edge + 5.2, top + 5.2))]
+    for n in range(pits):
+        gap = rng.uniform(1.3, 1.5) if narrow else rng.uniform(1.9, 2.3)
+        pieces.append(danger((edge + gap / 2, -4.6), (gap, 0.6)))
+        edge += gap
+        drop = rng.uniform(0.1, 0.25)
+        top -= drop
+        if n == pits - 1:
+            break
+        width = rng.uniform(0.9, 1.1) if narrow else rng.uniform(1.0, 1.3)
+        middle = edge + width / 2
+        pieces.append(wall((middle, (top - 5.2) / 2), (width, top + 5.2)))
+        if narrow:
+            pieces.append(piece("Net", at=[r2(middle), r2((top + 5.6) / 2)], size=[r2(width - 0.4), r2(5.6 - top)]))
+        else:
+            gate = top + GATE_OPENING
+            pieces += [piece("Net", at=[r2(middle), r2((top + gate) / 2)], size=[r2(width - 0.4), GATE_OPENING]),
+                       wall((middle, (gate + 5.6) / 2), (width - 0.4, 5.6 - gate))]
+        edge += width
+    pieces += [wall(((edge + 5.2) / 2, (top - 5.2) / 2), (5.2 - edge, top + 5.2)), goal((min(edge + 0.9, 4.6), top + 0.4))]
+    return pieces, {}
+
+
+def netted_two_pits(rng):
+    """Two pits with a net standing between them to the top: two bridges, the second drawn while the ball rolls."""
+    return netted_pits(rng, 2)
+
+
+def netted_three_pits(rng):
+    """Three pits split by two standing nets: three bridges, drawn in time as the ball rolls."""
+    return netted_pits(rng, 3)
+
+
 ARCHETYPES = {
     "ledge-roll": ledge_roll,
     "bridge": bridge,
@@ -250,4 +315,7 @@ ARCHETYPES = {
     "two-ramps": two_ramps,
     "wall-bridge": wall_then_bridge,
     "two-pits": two_pits,
+    "portal-bridges": portal_bridges,
+    "netted-pits": netted_two_pits,
+    "three-netted-pits": netted_three_pits,
 }

@@ -30,8 +30,10 @@ CHAPTER_SIZE = 10
 # How hard the solver looks for each level: random candidates for each number of strokes, and
 # changed candidates near the wins.
 SOLVE_OPTIONS = ["--explore", "1200", "--refine", "300"]
-# Archetypes whose wins random lines seldom find get a longer search.
-SOLVE_OPTIONS_OF = {"laser-switch": ["--explore", "3000", "--refine", "300"]}
+# Archetypes whose wins random lines seldom find get a longer search; so do those of two or three
+# lines, whose two-line wins a short search misses for three lines, one of them idle.
+LONG_SEARCH = ["--explore", "3000", "--refine", "300"]
+SOLVE_OPTIONS_OF = {name: LONG_SEARCH for name in ("laser-switch", "netted-pits", "three-netted-pits", "portal-bridges")}
 # A level its solver wins with less ink than this is won by a tap, unless a tap at the right
 # time is its idea (the archetypes of TAP_ARCHETYPES).
 MIN_REFERENCE_INK = 12
@@ -61,12 +63,12 @@ PLAN = {
     9: [("bridge", 6, True, 0), ("catch", 5, False, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("laser-switch", 4, True, 0), ("wall-bridge", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 6, True, 0), ("two-pits", 4, True, 0), ("cover", 5, False, 0)],
     10: [("two-pits", 21, True, 0), ("cup", 8, True, 0), ("catch", 305, False, 0), ("portal-chain", 5, False, 0), ("vanishing-path", 6, True, 0), ("rope", 4, True, 0), ("mover-timing", 4, True, 0), ("two-ramps", 5, False, 0), ("wall-bridge", 4, True, 0), ("bridge", 7, False, 0)],
     11: [("catch", 6, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 5, False, 0), ("gravity-flip", 6, True, 0), ("net", 6, True, 0), ("laser-switch", 7, False, 0), ("ledge-roll", 106, True, 0), ("cup", 9, False, 0), ("cover", 6, True, 0), ("wall-bridge", 6, True, 0)],
-    12: [("two-ramps", 6, True, 0), ("wall-bridge", 9, False, 0), ("two-pits", 6, True, 0), ("mover-timing", 5, False, 0), ("vanishing-path", 16, True, 0), ("rope", 9, False, 0), ("catch", 307, False, 0), ("portal-chain", 6, True, 0), ("gravity-flip", 10, True, 0), ("laser-switch", 8, True, 0)],
-    13: [("wall-bridge", 10, True, 0), ("two-ramps", 7, False, 0), ("net", 7, False, 0), ("cup", 10, True, 0), ("bridge", 8, True, 0), ("catch", 7, False, 0), ("mover-timing", 6, True, 0), ("cover", 7, False, 0), ("wall-bridge", 106, True, 0), ("ledge-roll", 8, True, 0)],
-    14: [("two-pits", 7, False, 0), ("wall-bridge", 11, False, 0), ("two-ramps", 8, True, 0), ("rope", 12, True, 0), ("vanishing-path", 36, True, 0), ("ledge-roll", 108, True, 0), ("portal-chain", 7, False, 0), ("laser-switch", 16, True, 0), ("gravity-flip", 11, False, 0), ("net", 13, False, 0)],
-    15: [("two-ramps", 9, False, 0), ("wall-bridge", 13, False, 0), ("mover-timing", 8, True, 0), ("two-pits", 8, True, 0), ("cup", 13, False, 0), ("cover", 8, True, 0), ("wall-bridge", 107, False, 0), ("catch", 8, True, 0), ("bridge", 9, False, 0), ("ledge-roll", 9, False, 0)],
-    16: [("wall-bridge", 14, True, 0), ("two-ramps", 10, True, 0), ("two-pits", 9, False, 0), ("catch", 109, False, 0), ("rope", 13, False, 0), ("vanishing-path", 65, False, 0), ("portal-chain", 8, True, 0), ("laser-switch", 1, False, 0.5), ("net", 14, True, 0), ("mover-timing", 9, False, 0)],
-    17: [("two-ramps", 11, False, 0), ("wall-bridge", 16, True, 0), ("two-pits", 10, True, 0), ("gravity-flip", 1, False, -0.5), ("cup", 14, True, 0), ("catch", 9, False, 0), ("cover", 9, False, 0), ("wall-bridge", 108, True, 0), ("bridge", 10, True, 0), ("ledge-roll", 10, True, 0)],
+    12: [("vanishing-path", 16, True, 0.4), ("laser-switch", 8, True, -0.4), ("rope", 9, False, 0), ("two-ramps", 6, True, 0), ("netted-pits", 2, False, 0), ("netted-pits", 3, True, 0), ("three-netted-pits", 2, False, 0), ("portal-bridges", 2, False, 0), ("portal-bridges", 3, True, 0), ("catch", 307, False, 0)],
+    13: [("mover-timing", 6, True, 0), ("gravity-flip", 10, True, -0.3), ("net", 7, False, 0), ("wall-bridge", 10, True, 0), ("netted-pits", 5, False, 0), ("netted-pits", 6, True, 0), ("three-netted-pits", 4, True, 0), ("three-netted-pits", 5, False, 0), ("portal-bridges", 4, False, 0), ("two-pits", 6, True, 0)],
+    14: [("vanishing-path", 36, True, 0), ("rope", 12, True, 0.4), ("laser-switch", 16, True, 0.3), ("two-ramps", 8, True, 0), ("netted-pits", 7, False, 0), ("three-netted-pits", 6, True, 0), ("three-netted-pits", 7, False, 0), ("portal-bridges", 5, True, 0), ("portal-bridges", 6, False, 0), ("catch", 7, False, 0)],
+    15: [("mover-timing", 8, True, 0), ("gravity-flip", 11, False, 0), ("portal-chain", 7, False, 0), ("two-pits", 8, True, 0), ("netted-pits", 8, True, 0), ("netted-pits", 9, False, 0), ("three-netted-pits", 8, True, 0), ("three-netted-pits", 9, False, 0), ("portal-bridges", 7, True, 0), ("portal-bridges", 8, False, 0)],
+    16: [("vanishing-path", 65, False, 0), ("rope", 13, False, 0), ("laser-switch", 1, False, 0.5), ("net", 14, True, 0), ("netted-pits", 10, True, 0), ("netted-pits", 11, False, 0), ("three-netted-pits", 10, True, 0), ("three-netted-pits", 11, False, 0), ("portal-bridges", 9, True, 0), ("portal-bridges", 10, False, 0)],
+    17: [("mover-timing", 9, False, 0), ("gravity-flip", 1, False, -0.5), ("portal-chain", 8, True, 0), ("wall-bridge", 16, True, 0), ("netted-pits", 12, True, 0), ("netted-pits", 13, False, 0), ("three-netted-pits", 12, True, 0), ("three-netted-pits", 13, False, 0), ("portal-bridges", 11, True, 0), ("portal-bridges", 12, False, 0)],
 }
 
 

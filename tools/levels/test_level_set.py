@@ -1,15 +1,22 @@
 """The shipped level set: no two levels alike, the catalogue as the level files and their solver
-figures say, and every generated level the one its plan writes."""
+figures say, every mechanism family in each range of levels, and every generated level the one
+its plan writes."""
 import json
 import sys
 import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-from make_level_set import ASSETS, PLAN, chapter_ids, geometry_hash, planned_entries  # noqa: E402
+from make_level_set import ASSETS, PLAN, RANGES, chapter_ids, geometry_hash, planned_entries  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "catalogue"))
 from make_catalogue import AUTHORED_STAR_SCALES  # noqa: E402
+
+
+# The mechanism families, by the pieces that bring them in.
+MECHANISMS = {"portal": {"PortalPair"}, "gravity": {"GravityZone"}, "laser": {"Laser", "LaserSwitch"},
+              "vanishing": {"VanishingPlatform"}, "mover": {"HorizontalMover", "VerticalMover", "PathMover"},
+              "net": {"Net"}, "rope": {"Rope"}, "loose body": {"Circle", "Crate"}}
 
 
 def level_files():
@@ -65,6 +72,15 @@ class LevelSet(unittest.TestCase):
         thresholds = [c["unlock_next_condition"] for c in self.catalogue["chapters"]]
         self.assertEqual(thresholds[0], 0)
         self.assertTrue(all(a < b for a, b in zip(thresholds, thresholds[1:])), thresholds)
+
+    def test_every_mechanism_family_appears_in_every_range_made(self):
+        for first, last, name, _ in RANGES:
+            ids = range(first, last + 1)
+            if not all(i in self.levels for i in ids):
+                continue
+            pieces = {o.get("prefab", "").removeprefix("Pieces/") for i in ids for o in self.levels[i]["objects"]}
+            with self.subTest(range=name):
+                self.assertEqual([family for family, kinds in MECHANISMS.items() if not kinds & pieces], [])
 
     def test_every_generated_level_is_the_one_its_plan_writes(self):
         entries = planned_entries()
