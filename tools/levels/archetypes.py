@@ -4,6 +4,7 @@ Every generator draws its parameters (heights, gaps, angles, sizes) from `rng` o
 gives the same level everywhere. Positions are world units inside the play area (x -5.2 to 5.2,
 y -6.2 to 5.6); the ball starts on a sloping ledge at the left unless the archetype says otherwise.
 """
+import math
 
 
 def r2(value):
@@ -70,21 +71,31 @@ def bridge(rng):
 
 
 def wall_against_fall(rng):
-    """The ball flies off a steep chute towards danger: a wall stops it and it drops to the goal."""
+    """The ball flies off a steep chute towards danger: a wall stops it and it drops to the goal.
+
+    The floor ends short of the red block, so a dot dropped at the block's foot falls away instead
+    of stopping the ball there; the wall leans from the floor's end up onto the block."""
     y = rng.uniform(2.5, 4.0)
     floor = rng.uniform(-3.0, -2.0)
     dx = rng.uniform(4.2, 4.7)
-    return [wall((-3.3, y - 1.0), (4.0, 0.3), -rng.uniform(22, 28)), ball((-4.75, y + 0.05)),
-            wall((0, floor), (10.6, 0.4), rng.uniform(4, 7)), danger((dx, floor + 2.2), (1.2, 3.6)),
-            goal((-4.4, floor))], {}
+    chute = wall((-3.3, y - 1.0), (4.0, 0.3), -rng.uniform(22, 28))
+    tilt = math.radians(rng.uniform(4, 7))
+    left, right = -5.27, dx - 1.3
+    middle = (left + right) / 2
+    return [chute, ball((-4.75, y + 0.05)),
+            wall((middle, floor + middle * math.tan(tilt)), ((right - left) / math.cos(tilt), 0.4), math.degrees(tilt)),
+            danger((dx, floor + 2.2), (1.2, 3.6)), goal((-4.4, floor)), danger((dx - 0.9, floor - 2.8), (3.2, 0.4))], {}
 
 
 def push_resting_body(rng):
-    """A wheel rests above the ball's shelf: a line for it to roll over knocks the ball off."""
+    """A wheel rests above the ball's shelf: a line for it to roll over knocks the ball off.
+
+    The shelf is nearly level with the wheel's ramp, so the wheel cannot leap the gap by itself
+    (nor off a dot dropped in its way)."""
     shelf = rng.uniform(1.0, 1.8)
     gx = rng.uniform(3.8, 4.4)
     return [piece("Circle", "wheel", at=[-4.5, r2(shelf + 2.8)], size=1.0, mass=2),
-            wall((-3.3, shelf + 1.15), (4.4, 0.3), -20), wall((1.8, shelf), (2.4, 0.3)), ball((2.55, shelf + 0.45)),
+            wall((-3.3, shelf + 1.15), (4.4, 0.3), -20), wall((1.8, shelf + 0.3), (2.4, 0.3)), ball((2.55, shelf + 0.75)),
             wall((gx, -2.2), (2.0, 0.4)), wall((gx + 0.8, -1.2), (0.4, 2.4)), goal((gx, -1.6)),
             danger((-1.0, -4.6), (8.4, 0.5))], {"rigid2Wakeup": [{"ref": "wheel"}]}
 
