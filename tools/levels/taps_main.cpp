@@ -48,14 +48,25 @@ std::vector<LevelFile> ShippedLevels(const std::filesystem::path& assets) {
     return levels;
 }
 
-// One tap at every grid point of the play area, `step` apart.
+// A tap's shapes: a dot, and flicks of the finger a frame or two long, down to either side (a
+// flick's short line lands and rolls otherwise than a dot).
+const std::vector<std::vector<engine::Vec2>> kShapes = {
+    {{0.0f, 0.0f}},
+    {{0.0f, 0.0f}, {-0.08f, -0.08f}, {-0.16f, -0.16f}},
+    {{0.0f, 0.0f}, {0.08f, -0.08f}, {0.16f, -0.16f}},
+};
+
+// Every tap shape at every grid point of the play area, `step` apart.
 std::vector<tamblin::Solution> Taps(int level, float step, int frames) {
     std::vector<tamblin::Solution> taps;
     for (float y = kPlayBottom + step; y < kPlayTop; y += step) {
         for (float x = kPlayLeft + step / 2; x < kPlayRight; x += step) {
-            Candidate tap;
-            tap.strokes.push_back({kTapFrame, {{x, y}}});
-            taps.push_back(tap.ToSolution(level, frames));
+            for (const auto& shape : kShapes) {
+                Candidate tap;
+                tap.strokes.push_back({kTapFrame, {}});
+                for (const engine::Vec2& d : shape) tap.strokes.back().waypoints.push_back({x + d.x, y + d.y});
+                taps.push_back(tap.ToSolution(level, frames));
+            }
         }
     }
     return taps;
@@ -74,8 +85,9 @@ int CheckLevel(const LevelFile& level, float step, int frames, unsigned jobs) {
     for (size_t i = 0; i < taps.size(); ++i) {
         if (!outcomes[i].won) continue;
         ++wins;
-        const engine::Vec2 at = taps[i].strokes.front().points.front();
-        std::cout << fmt::format("level {0}: a tap at ({1:.2f}, {2:.2f}) wins it{3}\n", level.id, at.x, at.y,
+        const auto& points = taps[i].strokes.front().points;
+        std::cout << fmt::format("level {0}: a {1} at ({2:.2f}, {3:.2f}) wins it{4}\n", level.id, points.size() > 1 ? "flick" : "dot",
+                                 points.front().x, points.front().y,
                                  level.tapWins ? " (its file says a tap may)" : "");
     }
     return wins;
