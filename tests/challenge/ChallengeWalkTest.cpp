@@ -18,7 +18,7 @@ TEST(ChallengeWalk, TitleScreenToTheEndOfARunPaysThePassedRound) {
     testing::GameRun run = testing::RunHeadless({"--input", testing::SourcePath("assets/InputScripts/ChallengeWalk.json").string(),
                                                  "--frames", "1000", "--data-dir", dir.path().string()});
     ASSERT_TRUE(testing::Succeeded(run));
-    EXPECT_EQ(run.result["scene"], "Challenge22");
+    EXPECT_EQ(run.result["scene"], "Challenge72");
     EXPECT_EQ(run.result["dialogs"], nlohmann::json::array({"ChallengeResultDialog"}));
     EXPECT_EQ(run.result["challenge"]["round"], 2);
     EXPECT_EQ(run.result["challenge"]["outcome"], "fail");

@@ -14,6 +14,7 @@
 #include "game/dialogs/DialogComponents.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameplayComponents.h"
+#include "game/levels/LevelManager.h"
 #include "game/levels/LevelSceneSource.h"
 #include "game/levels/Solution.h"
 #include "game/shell/ShellComponents.h"
@@ -82,6 +83,33 @@ TEST_F(ShippedLevels, EveryLevelHasASolutionAndEverySolutionALevel) {
     }
     std::sort(solved.begin(), solved.end());
     EXPECT_EQ(solved, ShippedLevelScenes());
+}
+
+// The level orders the shipped set fills, from the first: the catalogue lists 170, and every one
+// of these must be a playable level with a thumbnail.
+constexpr int kShippedLevelOrders = 80;
+
+TEST_F(ShippedLevels, EveryShippedLevelOrderLoadsItsOwnLevelAndHasAThumbnail) {
+    LevelManager::ResetForTests();
+    const LevelManager& catalogue = LevelManager::Instance();
+    std::vector<int> ids;
+    for (int order = 1; order <= kShippedLevelOrders; ++order) {
+        SCOPED_TRACE("level order " + std::to_string(order));
+        const int id = catalogue.GetRealLevelId(order);
+        EXPECT_EQ(catalogue.GetOrderById(id), order) << "each id once";
+        EXPECT_TRUE(engine::Resources::Exists("Screenshots/" + std::to_string(id))) << "its thumbnail";
+        engine::World world;
+        engine::LogCapture log;
+        ASSERT_TRUE(world.scenes().LoadScene("Level" + std::to_string(id)));
+        world.RunFrames(1);
+        EXPECT_FALSE(log.Contains("loaded with errors"));
+        ids.push_back(id);
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Levels"))
+        files += LevelSceneSource::LevelIdOf(entry.path().stem().string()).has_value();
+    EXPECT_EQ(files, kShippedLevelOrders) << "no level file outside the shipped orders";
+    LevelManager::ResetForTests();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 Chapters of ten levels in play order; easy, normal and hard chapters cover level orders 1-50,
 51-110 and 111-170. The first chapter opens at 0 stars and every later one needs STARS_PER_CHAPTER
-more. An authored level gets the star scales of AUTHORED_STAR_SCALES (its 3-, 2- and 1-star ink,
+more: a little under two stars a level, so a player who earns about two stars a level finds the
+next chapter open when they finish one, with a few stars to spare for a level they could not do
+well. An authored level gets the star scales of AUTHORED_STAR_SCALES (its 3-, 2- and 1-star ink,
 set from its reference solution: about 1.25, 1.6 and 3 times the ink that solution uses); every
 level made with the level tools gets the scales its solver wrote (assets/LevelStats/Level{id}.json,
 "star_scales", by the same ratios); every other level gets the default ones. Every level file
@@ -20,7 +22,7 @@ import sys
 
 LEVEL_COUNT = 170
 CHAPTER_SIZE = 10
-STARS_PER_CHAPTER = 20
+STARS_PER_CHAPTER = 18
 DEFAULT_STAR_SCALES = [300, 400, 800]
 # Level id: the most ink that earns 3 stars, the most that earns 2, and the level's budget.
 AUTHORED_STAR_SCALES = {

@@ -88,14 +88,13 @@ def wall_against_fall(rng):
 
 
 def push_resting_body(rng):
-    """A wheel rests above the ball's shelf: a line for it to roll over knocks the ball off.
-
-    The shelf is nearly level with the wheel's ramp, so the wheel cannot leap the gap by itself
-    (nor off a dot dropped in its way)."""
+    """A wheel rests above the ball's shelf, a lip holds the ball: a line for the wheel to roll over knocks it off."""
     shelf = rng.uniform(1.0, 1.8)
     gx = rng.uniform(3.8, 4.4)
-    return [piece("Circle", "wheel", at=[-4.5, r2(shelf + 2.8)], size=1.0, mass=2),
-            wall((-3.3, shelf + 1.15), (4.4, 0.3), -20), wall((1.8, shelf + 0.3), (2.4, 0.3)), ball((2.55, shelf + 0.75)),
+    gap = rng.uniform(2.2, 2.8)
+    sx = -1.23 + gap + 1.0
+    return [piece("Circle", "wheel", at=[-4.5, r2(shelf + 2.0)], size=1.0, mass=2),
+            wall((-3.3, shelf + 0.35), (4.4, 0.3), -12), wall((sx, shelf), (2.0, 0.3)), wall((sx + 0.95, shelf + 0.25), (0.1, 0.25)), ball((sx + 0.55, shelf + 0.45)),
             wall((gx, -2.2), (2.0, 0.4)), wall((gx + 0.8, -1.2), (0.4, 2.4)), goal((gx, -1.6)),
             danger((-1.0, -4.6), (8.4, 0.5))], {"rigid2Wakeup": [{"ref": "wheel"}]}
 
@@ -170,9 +169,11 @@ def vanishing_path(rng):
 def mover_timing(rng):
     """A ferry shuttles under the ball's ledge: release the ball as it comes, it rides to the goal."""
     speed = rng.uniform(1.2, 1.8)
-    return [wall((-4.1, 1.6), (2.4, 0.3), -15), ball((-4.8, 2.1)),
-            piece("HorizontalMover", at=[-1.6, -0.65], min=-1.6, max=2.4, size=[2.2, 0.3], speed=r2(speed)),
-            wall((1.2, 1.6), (0.2, 1.6)), wall((1.2, 0.85), (1.2, 0.2)), goal((1.2, 0.35)), floor_danger()], {}
+    ledge = rng.uniform(1.4, 2.0)
+    gx = rng.uniform(0.8, 1.8)
+    return [wall((-4.1, ledge), (2.4, 0.3), -15), ball((-4.8, ledge + 0.5)),
+            piece("HorizontalMover", at=[-1.6, -0.65], min=-2.3, max=r2(gx + 1.2), size=[2.2, 0.3], speed=r2(speed)),
+            wall((gx, 1.6), (0.2, 1.6)), wall((gx, 0.85), (1.2, 0.2)), goal((gx, 0.35)), floor_danger()], {}
 
 
 def net(rng):
@@ -192,6 +193,52 @@ def rope(rng):
             danger((-1.3, -4.6), (7.8, 0.5))], {"rigid2Wakeup": [{"ref": "weight"}]}
 
 
+def two_ramps(rng):
+    """Three pillars, each lower than the last, with red pits between: a ramp down each step."""
+    high = rng.uniform(1.6, 2.4)
+    mid = high - rng.uniform(0.6, 1.0)
+    low = mid - rng.uniform(0.6, 1.0)
+    mx = rng.uniform(-0.5, 0.5)
+    mw = rng.uniform(1.2, 1.6)
+    left_edge, mid_left, mid_right, right_edge = -2.8, mx - mw / 2, mx + mw / 2, 3.0
+    return [wall((-4.1, high + 2.0), (2.2, 0.3), -20), ball((-4.85, high + 2.65)),
+            wall((-4.0, (high - 5.2) / 2 - 0.3), (2.4, high + 4.6)), wall((mx, (mid - 5.2) / 2 - 0.3), (mw, mid + 4.6)),
+            wall((4.1, (low - 5.2) / 2 - 0.3), (2.2, low + 4.6)),
+            danger(((left_edge + mid_left) / 2, -4.1), (mid_left - left_edge, 0.6)),
+            danger(((mid_right + right_edge) / 2, -4.1), (right_edge - mid_right, 0.6)), goal((4.5, low - 0.2))], {}
+
+
+def wall_then_bridge(rng):
+    """The ball flies off a chute at a red block: a wall stops it, a bridge takes it back over a gap."""
+    slope = math.tan(math.radians(rng.uniform(8, 12)))
+    lift = rng.uniform(-0.3, 0.3)
+    gap = rng.uniform(1.8, 2.6)
+    length = 5.45 - gap / 2
+    centre = gap / 2 + length / 2
+    tilt = math.degrees(math.atan(slope))
+    floor_at = lambda x: -2.6 + x * slope  # noqa: E731
+    return [wall((-3.3, 3.0 + lift), (4.0, 0.3), -rng.uniform(23, 27)), ball((-4.75, 4.05 + lift)),
+            wall((-centre, floor_at(-centre)), (length, 0.4), tilt), wall((centre, floor_at(centre)), (length, 0.4), tilt),
+            danger((4.6, 0.1 + lift), (1.2, 3.6)), danger((0, -5.4), (10.4, 0.5)), goal((-4.5, floor_at(-4.5) + 0.5))], {}
+
+
+def two_pits(rng):
+    """A red-capped pillar between two red pits: one long bridge over all three."""
+    top = rng.uniform(-1.0, 0.6)
+    px = rng.uniform(-0.6, 0.6)
+    gap_l = rng.uniform(1.6, 2.4)
+    gap_r = rng.uniform(1.6, 2.4)
+    pw = 0.8
+    l_edge = px - pw / 2 - gap_l
+    r_edge = px + pw / 2 + gap_r
+    return [wall((-3.7, top + 1.7), (3.0, 0.3), -12), ball((-4.7, top + 2.35)),
+            wall(((l_edge - 5.2) / 2, (top - 5.2) / 2), (l_edge + 5.2, top + 5.2)),
+            wall((px, (top - 5.2) / 2 - 0.4), (pw, top + 4.4)), danger((px, top - 0.65), (pw, 0.3)),
+            wall(((r_edge + 5.2) / 2, (top - 5.2) / 2), (5.2 - r_edge, top + 5.2)),
+            danger(((l_edge + px - pw / 2) / 2, -4.6), (gap_l, 0.6)), danger(((px + pw / 2 + r_edge) / 2, -4.6), (gap_r, 0.6)),
+            goal((4.4, top + 0.4))], {}
+
+
 ARCHETYPES = {
     "ledge-roll": ledge_roll,
     "bridge": bridge,
@@ -207,4 +254,7 @@ ARCHETYPES = {
     "mover-timing": mover_timing,
     "net": net,
     "rope": rope,
+    "two-ramps": two_ramps,
+    "wall-bridge": wall_then_bridge,
+    "two-pits": two_pits,
 }

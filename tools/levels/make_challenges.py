@@ -18,6 +18,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
 from make_solutions import render, trace  # noqa: E402
 from solutions import SOLUTIONS  # noqa: E402
+from challenge_plan import PLAN  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -27,8 +28,10 @@ MIRRORED = [1, 2, 4, 3, 7, 11, 12, 15, 9, 20,    # 1-10: the idea of each chapte
 MOVED = [4, 3, 1, 2, 9, 7, 11, 12, 15, 20]        # 21-30: a third, as it stands, lower down
 CHALLENGES = {i + 1: (base, True, (0, 0)) for i, base in enumerate(MIRRORED)}
 CHALLENGES.update({21 + i: (base, False, (0, -0.4)) for i, base in enumerate(MOVED)})
-# Challenge chapter id: its challenge level ids. Round r draws from chapter ((r - 1) mod 10) + 1.
-CHAPTERS = {chapter: [chapter, 10 + chapter, 20 + chapter] for chapter in range(1, 11)}
+# Challenge chapter id: its challenge level ids, the three turned ones and then the generated ones of
+# challenge_plan.py (make_challenge_levels.py writes those). Round r draws from chapter ((r - 1) mod 10) + 1.
+CHAPTERS = {chapter: [chapter, 10 + chapter, 20 + chapter] + sorted(i for i, (c, *_) in PLAN.items() if c == chapter)
+            for chapter in range(1, 11)}
 
 POINT_KEYS = ("at", "exit", "hand")  # world positions of a piece
 TUTORIAL = ("Pieces/DrawGuide", "Pieces/GuideText")  # a round teaches nothing

@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Makes the generated levels from the plan below: writes each chapter's level files from their
+archetypes and seeds, solves every one with tamblin-solve, orders each chapter by the difficulty
+the solver measured (easiest first), then writes the catalogue and docs/levels.md. The same plan
+and build write the same files, so the whole set can be made again from here.
+
+Usage: make_level_set.py [--chapters N ...] [--jobs N] [--docs-only] [--build DIR] [--assets DIR]
+  --chapters   only these chapters (3 and up; 1 and 2 are the hand-made levels)
+  --jobs       plays at once for each solve (default 2)
+  --docs-only  write docs/levels.md and the catalogue from the files already there
+  --assets     make the levels in another assets folder (default: the shipped one)
+Then: tamblin-verify, scripts/update-golden, tools/art/make_thumbnails.py and the contact sheets
+(make_level_set.py --sheets).
+"""
+import argparse
+import hashlib
+import json
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
+from make_level import level, render  # noqa: E402
+from make_challenges import turned  # noqa: E402
+
+ROOT = Path(__file__).resolve().parents[2]
+ASSETS = ROOT / "assets"
+CHAPTER_SIZE = 10
+# How hard the solver looks for each level: random candidates for each number of strokes, and
+# changed candidates near the wins.
+SOLVE_OPTIONS = ["--explore", "1200", "--refine", "300"]
+# Archetypes whose wins random lines seldom find get a longer search.
+SOLVE_OPTIONS_OF = {"laser-switch": ["--explore", "3000", "--refine", "300"]}
+# A level its solver wins with less ink than this is won by a tap, unless a tap at the right
+# time is its idea (the archetypes of TAP_ARCHETYPES).
+MIN_REFERENCE_INK = 12
+TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
+# A plan entry with no fair win is tried again with its seed plus 1000, then plus 2000.
+ALTERNATES = 2
+# Frames a solution whose first stroke comes too early for the game is made to wait.
+LATE_START = 30
+HAND_MADE = {1: "the hand-made first chapter: drawing", 2: "the hand-made second chapter: one mechanism after another"}
+# The three ranges of the set, by level order, and what each asks of the player.
+RANGES = [(1, 50, "easy", "teaches: one idea a level, one or two lines"),
+          (51, 110, "normal", "combines: ideas and mechanisms together"),
+          (111, 170, "hard", "two or three lines, and timing")]
+
+# Chapter: its ten levels as (archetype, seed, mirrored, lift). A mirrored level is the
+# archetype's level turned left to right; lift moves the whole level up (down when negative). The
+# chapter's levels are numbered by difficulty once solved.
+PLAN = {
+    3: [("cover", 3, False, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("wall-bridge", 101, False, 0), ("cover", 1, False, 0), ("ledge-roll", 2, True, 0), ("bridge", 2, True, 0), ("cup", 1, False, 0), ("two-pits", 101, False, 0), ("portal-chain", 1, False, 0)],
+    4: [("cover", 2, True, 0), ("catch", 2, True, 0), ("wall-bridge", 102, True, 0), ("gravity-flip", 1, False, 0), ("net", 1, False, 0.7), ("vanishing-path", 1, False, 0), ("two-ramps", 1, False, 0), ("rope", 1, False, 0), ("mover-timing", 1, False, 0), ("laser-switch", 1, False, 0.7)],
+    5: [("ledge-roll", 3, False, 0), ("bridge", 3, False, 0), ("two-pits", 1, False, 0), ("cup", 2, True, 0), ("cover", 112, True, 0), ("portal-chain", 2, True, 0), ("gravity-flip", 2, True, 0), ("net", 2, True, -0.7), ("wall-bridge", 1, False, 0), ("laser-switch", 2, True, 0)],
+    6: [("catch", 3, False, 0), ("two-ramps", 103, False, 0), ("wall-bridge", 203, False, 0), ("ledge-roll", 4, True, 0), ("bridge", 4, True, 0), ("vanishing-path", 2, True, -0.7), ("rope", 2, True, -0.7), ("mover-timing", 2, True, 0), ("two-ramps", 2, True, 0), ("two-pits", 2, True, 0)],
+    7: [("cup", 4, True, 0), ("catch", 103, False, 0), ("portal-chain", 3, False, 0), ("gravity-flip", 4, True, 0), ("net", 4, True, 0), ("laser-switch", 3, False, 0), ("wall-bridge", 2, True, 0), ("two-ramps", 3, False, 0), ("vanishing-path", 5, False, 0), ("bridge", 5, False, 0)],
+    8: [("ledge-roll", 5, False, 0), ("cover", 4, True, 0), ("wall-bridge", 104, True, 0), ("two-pits", 3, False, 0), ("catch", 4, True, 0), ("rope", 3, False, 0), ("mover-timing", 3, False, 0), ("ledge-roll", 104, True, 0), ("cup", 6, True, 0), ("portal-chain", 4, True, 0)],
+    9: [("bridge", 6, True, 0), ("catch", 5, False, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("laser-switch", 4, True, 0), ("wall-bridge", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 6, True, 0), ("two-pits", 4, True, 0), ("cover", 5, False, 0)],
+    10: [("wall-bridge", 205, False, 0), ("cup", 8, True, 0), ("catch", 305, False, 0), ("portal-chain", 5, False, 0), ("vanishing-path", 6, True, 0), ("rope", 4, True, 0), ("mover-timing", 4, True, 0), ("two-ramps", 5, False, 0), ("wall-bridge", 4, True, 0), ("bridge", 7, False, 0)],
+    11: [("catch", 6, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 5, False, 0), ("gravity-flip", 6, True, 0), ("net", 6, True, 0), ("laser-switch", 7, False, 0), ("ledge-roll", 106, True, 0), ("cup", 9, False, 0), ("cover", 6, True, 0), ("wall-bridge", 6, True, 0)],
+    12: [("two-ramps", 6, True, 0), ("wall-bridge", 9, False, 0), ("two-pits", 6, True, 0), ("mover-timing", 5, False, 0), ("vanishing-path", 16, True, 0), ("rope", 9, False, 0), ("catch", 307, False, 0), ("portal-chain", 6, True, 0), ("gravity-flip", 10, True, 0), ("laser-switch", 8, True, 0)],
+    13: [("wall-bridge", 10, True, 0), ("two-ramps", 7, False, 0), ("net", 7, False, 0), ("cup", 10, True, 0), ("bridge", 8, True, 0), ("catch", 7, False, 0), ("mover-timing", 6, True, 0), ("cover", 7, False, 0), ("wall-bridge", 106, True, 0), ("ledge-roll", 8, True, 0)],
+    14: [("two-pits", 7, False, 0), ("wall-bridge", 11, False, 0), ("two-ramps", 8, True, 0), ("rope", 12, True, 0), ("vanishing-path", 36, True, 0), ("ledge-roll", 108, True, 0), ("portal-chain", 7, False, 0), ("laser-switch", 16, True, 0), ("gravity-flip", 11, False, 0), ("net", 13, False, 0)],
+    15: [("two-ramps", 9, False, 0), ("wall-bridge", 13, False, 0), ("mover-timing", 8, True, 0), ("two-pits", 8, True, 0), ("cup", 13, False, 0), ("cover", 8, True, 0), ("wall-bridge", 107, False, 0), ("catch", 8, True, 0), ("bridge", 9, False, 0), ("ledge-roll", 9, False, 0)],
+    16: [("wall-bridge", 14, True, 0), ("two-ramps", 10, True, 0), ("two-pits", 9, False, 0), ("catch", 109, False, 0), ("rope", 13, False, 0), ("vanishing-path", 65, False, 0), ("portal-chain", 8, True, 0), ("laser-switch", 1, False, 0.5), ("net", 14, True, 0), ("mover-timing", 9, False, 0)],
+    17: [("two-ramps", 11, False, 0), ("wall-bridge", 16, True, 0), ("two-pits", 10, True, 0), ("gravity-flip", 1, False, -0.5), ("cup", 14, True, 0), ("catch", 9, False, 0), ("cover", 9, False, 0), ("wall-bridge", 108, True, 0), ("bridge", 10, True, 0), ("ledge-roll", 10, True, 0)],
+}
+
+
+def level_content(archetype, seed, mirror, lift, level_id):
+    """The level of a plan entry: the archetype's level for the seed, turned left to right when
+    mirrored and moved `lift` units up."""
+    content = level(archetype, level_id, seed)
+    content["objects"] = [turned(o, mirror, (0, lift)) for o in content["objects"]]
+    return content
+
+
+def chapter_ids(chapter):
+    start = (chapter - 1) * CHAPTER_SIZE + 1
+    return list(range(start, start + CHAPTER_SIZE))
+
+
+def paths(level_id):
+    name = f"Level{level_id}.json"
+    return ASSETS / "Levels" / name, ASSETS / "Solutions" / name, ASSETS / "LevelStats" / name
+
+
+def stats_of(level_id):
+    path = paths(level_id)[2]
+    return json.loads(path.read_text(encoding="utf-8")) if path.exists() else None
+
+
+def solve(level_id, archetype, solver, jobs):
+    options = SOLVE_OPTIONS_OF.get(archetype, SOLVE_OPTIONS)
+    result = subprocess.run([str(solver), str(paths(level_id)[0]), "--jobs", str(jobs), *options], capture_output=True, text=True)
+    last = result.stdout.strip().splitlines()[-2:] if result.stdout.strip() else [result.stderr.strip()]
+    print(f"  {level_id}: " + " | ".join(last), flush=True)
+    return result.returncode == 0
+
+
+def replay_wins(level_id, solver):
+    """Whether the level's solution, and 8 of its 10 shaken replays, win as the game plays them."""
+    result = subprocess.run([str(solver), str(paths(level_id)[0]), "--replay", str(paths(level_id)[1]), "--jobs", "2"],
+                            capture_output=True, text=True)
+    lines = result.stdout.splitlines()
+    won = [line.split()[2] == "won" if line.startswith("shaken") else line.split()[1] == "won" for line in lines]
+    return bool(won) and won[0] and sum(won[1:]) >= 8
+
+
+def played_as_the_game_plays(level_id, solver):
+    """The search plays a level from a fork of its first frame and may win it with a stroke drawn
+    in the first frames, before the game, started afresh, takes input (it takes longer on some
+    levels): such a solution waits half a second, if it then wins."""
+    if replay_wins(level_id, solver):
+        return True
+    text = paths(level_id)[1].read_text(encoding="utf-8")
+    early = [int(f) for f in re.findall(r'"frame": (\d+),', text)]
+    if not early or min(early) >= LATE_START:
+        return False
+    paths(level_id)[1].write_text(re.sub(r'"frame": (\d+),', lambda m: f'"frame": {int(m.group(1)) + LATE_START},', text), encoding="utf-8")
+    return replay_wins(level_id, solver)
+
+
+def renumbered(text, key, new_id):
+    return re.sub(r'"%s": \d+' % key, f'"{key}": {new_id}', text, count=1)
+
+
+def order_by_difficulty(chapter):
+    """Gives the chapter's levels its ids easiest first (the plan's order among equals)."""
+    ids = chapter_ids(chapter)
+    files = {i: [p.read_text(encoding="utf-8") for p in paths(i)] for i in ids}
+    ranked = sorted(ids, key=lambda i: (json.loads(files[i][2])["difficulty"]["score"], i))
+    for new_id, old_id in zip(ids, ranked):
+        level_text, solution_text, stats_text = files[old_id]
+        for path, text in zip(paths(new_id), (renumbered(level_text, "id", new_id), renumbered(solution_text, "level", new_id),
+                                              renumbered(stats_text, "level", new_id))):
+            path.write_text(text, encoding="utf-8")
+
+
+def solved_files():
+    """The planned levels already solved, by their pieces: their level, solution and stats texts."""
+    found = {}
+    for level_id in (i for chapter in PLAN for i in chapter_ids(chapter)):
+        if all(p.exists() for p in paths(level_id)):
+            texts = [p.read_text(encoding="utf-8") for p in paths(level_id)]
+            found[json.dumps(json.loads(texts[0])["objects"])] = texts
+    return found
+
+
+def alternates(entry):
+    """The entry, then the entries tried in its place when it has no fair win."""
+    archetype, seed, mirror, lift = entry
+    return [(archetype, seed + 1000 * k, mirror, lift) for k in range(ALTERNATES + 1)]
+
+
+def make_level(level_id, entry, known, solver, jobs):
+    """Writes the level of `entry` (or of an alternate) and its solution; the entry used, or None."""
+    for tried in alternates(entry):
+        content = level_content(*tried, level_id)
+        for path in paths(level_id):
+            path.unlink(missing_ok=True)
+        cached = known.get(json.dumps(content["objects"]))
+        if cached:
+            for path, text, key in zip(paths(level_id), cached, ("id", "level", "level")):
+                path.write_text(renumbered(text, key, level_id), encoding="utf-8")
+        else:
+            paths(level_id)[0].write_text(render(content), encoding="utf-8")
+        if not cached and not solve(level_id, tried[0], solver, jobs):
+            print(f"  level {level_id} {tried}: no robust win", file=sys.stderr)
+        elif stats_of(level_id)["reference_ink"] < MIN_REFERENCE_INK and tried[0] not in TAP_ARCHETYPES:
+            print(f"  level {level_id} {tried}: won by a tap", file=sys.stderr)
+        else:
+            return tried
+    for path in paths(level_id):
+        path.unlink(missing_ok=True)
+    return None
+
+
+def make_chapter(chapter, known, solver, jobs):
+    """Writes and solves the chapter's levels (a level among `known`, solved before under any
+    id, keeps its solution) and numbers them by difficulty; false when one has no fair win."""
+    print(f"chapter {chapter}", flush=True)
+    for directory in ("Levels", "Solutions", "LevelStats"):
+        (ASSETS / directory).mkdir(parents=True, exist_ok=True)
+    failed = [level_id for level_id, entry in zip(chapter_ids(chapter), PLAN[chapter])
+              if make_level(level_id, entry, known, solver, jobs) is None]
+    if failed:
+        print(f"  chapter {chapter}: levels {failed} have no fair win; change them in the plan", file=sys.stderr)
+        return False
+    order_by_difficulty(chapter)
+    unplayable = [level_id for level_id in chapter_ids(chapter) if not played_as_the_game_plays(level_id, solver)]
+    if unplayable:
+        print(f"  chapter {chapter}: the solutions of levels {unplayable} do not win as the game plays them", file=sys.stderr)
+        return False
+    return True
+
+
+def geometry_hash(content):
+    """A level's layout as a short hash: its pieces with every number rounded to a quarter unit
+    (angles to five degrees), in any order. Two levels with one hash look the same to a player."""
+    def rounded(value, key=""):
+        if isinstance(value, bool) or value is None or isinstance(value, str):
+            return value
+        if isinstance(value, (int, float)):
+            step = 5 if key == "angle" else 0.25
+            return round(value / step) * step
+        if isinstance(value, list):
+            return [rounded(v, key) for v in value]
+        return {k: rounded(v, k) for k, v in sorted(value.items())}
+    pieces = sorted(json.dumps([o.get("prefab"), rounded(o.get("with", {}))]) for o in content["objects"])
+    return hashlib.sha256("\n".join(pieces).encode()).hexdigest()[:16]
+
+
+def planned_entries():
+    """Level id: (archetype, seed, mirrored) for every planned level, as the files now number them.
+
+    A level file keeps no note of its archetype, so the entry is found by writing each of the
+    chapter's plan entries again and comparing the pieces."""
+    entries = {}
+    for chapter, plan in PLAN.items():
+        for level_id in chapter_ids(chapter):
+            path = paths(level_id)[0]
+            if not path.exists():
+                continue
+            objects = json.loads(path.read_text(encoding="utf-8"))["objects"]
+            for entry in (tried for planned in plan for tried in alternates(planned)):
+                if level_content(*entry, level_id)["objects"] == objects:
+                    entries[level_id] = entry
+    return entries
+
+
+def difficulty_warnings(scores):
+    """Levels much harder (by more than 2.5) than the hardest of the five after them."""
+    found = []
+    orders = sorted(scores)
+    for n, level_id in enumerate(orders):
+        after = [scores[i] for i in orders[n + 1:n + 6]]
+        if after and scores[level_id] > max(after) + 2.5:
+            found.append(level_id)
+    return found
+
+
+def describe(entry):
+    archetype, seed, mirror, lift = entry
+    return f"{archetype} (seed {seed}" + (", mirrored" if mirror else "") + (f", {lift:+} up" if lift else "") + ")"
+
+
+def docs(entries):
+    lines = ["# The levels", "",
+             "Seventeen chapters of ten. The first two are made by hand (README, Levels); the rest by",
+             "`tools/levels/make_level_set.py` from its plan: each level an archetype of",
+             "`tools/levels/archetypes.py` and a seed (\"mirrored\": turned left to right), solved by",
+             "`tamblin-solve`, which writes the reference ink, the star thresholds (3 stars up to 1.25",
+             "times the reference ink, 2 up to 1.6 times, the budget 3 times) and the difficulty (1 to 10,",
+             "from the share of random lines that win and the strokes needed). A chapter's levels are",
+             "numbered easiest first. Chapter n opens at the stars the catalogue gives it.", ""]
+    catalogue = json.loads((ASSETS / "Config" / "all_levels.json").read_text(encoding="utf-8"))
+    opening = {c["id"]: c["unlock_next_condition"] for c in catalogue["chapters"]}
+    scales = {lv["id"]: lv["star_config"] for lv in catalogue["levels"]}
+    for first, last, name, idea in RANGES:
+        lines += [f"## {name.capitalize()}: levels {first} to {last}", "", f"This range {idea}.", "",
+                  f"![The {name} levels with their solutions](levels-{name}.png)", ""]
+        for chapter in range((first - 1) // CHAPTER_SIZE + 1, last // CHAPTER_SIZE + 1):
+            lines += [f"### Chapter {chapter} (opens at {opening.get(chapter, 0)} stars)", ""]
+            if chapter in HAND_MADE:
+                lines += [f"Levels {chapter_ids(chapter)[0]} to {chapter_ids(chapter)[-1]}, {HAND_MADE[chapter]};"
+                          " their ideas are in the README's level table.", ""]
+            lines += ["| Id | Archetype | Strokes | Reference ink | Thresholds (3/2/1 stars) | Difficulty |",
+                      "|---|---|---|---|---|---|"]
+            for level_id in chapter_ids(chapter):
+                stats = stats_of(level_id)
+                entry = entries.get(level_id)
+                kind = "hand-made" if entry is None else describe(entry)
+                three, two, one = scales.get(level_id, ["", "", ""])
+                if stats:
+                    d = stats["difficulty"]
+                    lines.append(f"| {level_id} | {kind} | {d['strokes']} | {stats['reference_ink']} | {three} / {two} / {one} | {d['score']} |")
+                elif paths(level_id)[0].exists():
+                    lines.append(f"| {level_id} | {kind} | | | {three} / {two} / {one} | |")
+            lines.append("")
+    (ROOT / "docs" / "levels.md").write_text("\n".join(lines), encoding="utf-8")
+
+
+def sheets(build):
+    for first, last, name, _ in RANGES:
+        ids = [i for i in range(first, last + 1) if paths(i)[1].exists()]
+        if ids:
+            subprocess.run([sys.executable, str(ROOT / "tools" / "levels" / "make_contact_sheet.py"), "--game", str(build / "tamblin"),
+                            "--output", str(ROOT / "docs" / f"levels-{name}.png"), "--columns", "10", "--only", *map(str, ids)], check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--chapters", type=int, nargs="*")
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--docs-only", action="store_true")
+    parser.add_argument("--sheets", action="store_true")
+    parser.add_argument("--build", type=Path, default=ROOT / "build" / "release")
+    parser.add_argument("--assets", type=Path, help="the assets folder to make the levels in")
+    args = parser.parse_args()
+    global ASSETS
+    ASSETS = (args.assets or ASSETS).resolve()
+    if args.sheets:
+        sheets(args.build)
+        return 0
+    ok = True
+    if not args.docs_only:
+        solver = args.build / "tools" / "levels" / "tamblin-solve"
+        known = solved_files()
+        for chapter in args.chapters or sorted(PLAN):
+            ok = make_chapter(chapter, known, solver, args.jobs) and ok
+    subprocess.run([sys.executable, str(ROOT / "tools" / "catalogue" / "make_catalogue.py"), "--output", str(ASSETS / "Config" / "all_levels.json")],
+                   check=True)
+    entries = planned_entries()
+    docs(entries)
+    scores = {i: s["difficulty"]["score"] for i in range(1, 171) if (s := stats_of(i))}
+    for level_id in difficulty_warnings(scores):
+        print(f"level {level_id} (difficulty {scores[level_id]}) is much harder than the five after it", file=sys.stderr)
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
