@@ -73,14 +73,15 @@ def bridge(rng):
 def wall_against_fall(rng):
     """The ball flies off a steep chute towards danger: a wall stops it and it drops to the goal.
 
-    The floor ends short of the red block, so a dot dropped at the block's foot falls away instead
-    of stopping the ball there; the wall leans from the floor's end up onto the block."""
+    The floor ends well short of the red block, where the ball still runs fast: a dot or a flick
+    dropped at the floor's end cannot stop it there. The wall leans from the floor's end up onto
+    the block."""
     y = rng.uniform(2.5, 4.0)
     floor = rng.uniform(-3.0, -2.0)
     dx = rng.uniform(4.2, 4.7)
     chute = wall((-3.3, y - 1.0), (4.0, 0.3), -rng.uniform(22, 28))
     tilt = math.radians(rng.uniform(4, 7))
-    left, right = -5.27, dx - 1.3
+    left, right = -5.27, dx - 2.6
     middle = (left + right) / 2
     return [chute, ball((-4.75, y + 0.05)),
             wall((middle, floor + middle * math.tan(tilt)), ((right - left) / math.cos(tilt), 0.4), math.degrees(tilt)),
@@ -238,6 +239,10 @@ def two_pits(rng):
             danger(((l_edge + px - pw / 2) / 2, -4.6), (gap_l, 0.6)), danger(((px + pw / 2 + r_edge) / 2, -4.6), (gap_r, 0.6)),
             goal((4.4, top + 0.4))], {}
 
+
+# Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
+# tap may win them, and their level files say so ("tapWins").
+TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
 
 ARCHETYPES = {
     "ledge-roll": ledge_roll,
