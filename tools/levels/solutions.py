@@ -8,7 +8,7 @@ SOLUTIONS = {
     2: {"stars": 3, "frames": 480, "strokes": [(20, [(-3.0, 0.75), (2.9, -1.4)])]},
     # A wall from the floor's end, leaning on the red block, stops the flying ball, which rolls back
     # down to the goal.
-    3: {"stars": 3, "frames": 600, "strokes": [(20, [(3.1, -1.6), (3.85, 1.2)])]},
+    3: {"stars": 3, "frames": 600, "strokes": [(20, [(1.9, -2.1), (3.9, 1.3)])]},
     # A slope across the pit catches the falling ball and rolls it to the goal.
     4: {"stars": 3, "frames": 600, "strokes": [(20, [(2.2, 0.35), (-2.3, -0.55)])]},
     # A bridge for the wheel, which rolls over it and knocks the ball off its shelf into the goal.
