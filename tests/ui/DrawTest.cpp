@@ -57,6 +57,31 @@ TEST_F(DrawTest, ChildrenDrawAfterTheirParentsAndInactiveOnesNotAtAll) {
     EXPECT_GE(Drawn().commands()[0].sortingLayer, engine::Canvas::kOverlaySortingLayerBase);
 }
 
+TEST_F(DrawTest, ComponentsThatComeAndGoOnADrawnObjectCountFromTheNextFrame) {
+    engine::RectTransform* panel = Widget("Panel", nullptr, {200, 200});
+    Image* child = ImageWidget("Child", &panel->gameObject(), {100, 100});
+    Frame();
+    ASSERT_EQ(Drawn().commands().size(), 1u);
+
+    Image* back = panel->gameObject().AddComponent<Image>();
+    back->color = engine::Color(0, 0, 1);
+    auto* group = panel->gameObject().AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.5f;
+    Frame();
+    ASSERT_EQ(Drawn().commands().size(), 2u);
+    EXPECT_EQ(Drawn().commands()[0].color.b, 1.0f);
+    EXPECT_FLOAT_EQ(Drawn().commands()[1].color.a, 0.5f);
+
+    // In the first frame they are doomed but still attached; in the second they are gone.
+    world.Destroy(back);
+    world.Destroy(group);
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame();
+        ASSERT_EQ(Drawn().commands().size(), 1u) << "frame " << frame;
+        EXPECT_FLOAT_EQ(Drawn().commands()[0].color.a, child->color.a) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawTest, ANestedCanvasDrawsInlineUnlessItOverridesTheSorting) {
     canvas->sortingOrder = 3;
     engine::RectTransform* popup = Widget("Popup", nullptr, {200, 200});

@@ -23,7 +23,8 @@ void Guard(const char* what, const GameObject& owner, Fn&& fn) {
 }
 }  // namespace
 
-GameObject::GameObject(World& world, std::string name_) : name(std::move(name_)), world_(world), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name_)
+    : name(std::move(name_)), world_(world), transform_(*this), componentsVersion_(world.structureVersion()) {}
 
 GameObject::~GameObject() = default;
 
@@ -91,6 +92,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component, bool awaken)
     raw->owner_ = this;
     components_.push_back(std::move(component));
     world_.NoteStructureChange();
+    componentsVersion_ = world_.structureVersion();
     if (awaken && activeInHierarchy()) ActivateComponent(*raw);
     return raw;
 }

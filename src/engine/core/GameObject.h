@@ -102,6 +102,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component comes or goes; an object made where another was freed never
+    // starts with the old one's number.
+    uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Runs Awake and OnEnable for components attached without them, if the object is active.
     void WakeComponents();
@@ -124,6 +127,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;                  // not owned: the world owns every object
     std::vector<std::unique_ptr<Component>> components_;  // owned
+    uint64_t componentsVersion_;
 };
 
 }  // namespace engine

@@ -158,6 +158,7 @@ void World::FlushDestroyed() {
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
             NoteStructureChange();
+            owner.componentsVersion_ = structureVersion_;
         }
 
         std::vector<GameObject*> doomed;

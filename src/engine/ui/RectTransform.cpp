@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -90,8 +91,9 @@ void RectTransform::SyncTree() {
 }
 
 void RectTransform::SyncChildren(const Rect& own) {
+    UiPartsIndex& index = UiPartsIndex::Of(gameObject().world());
     for (GameObject* child : gameObject().children()) {
-        auto* rt = child->GetComponent<RectTransform>();
+        auto* rt = FirstLive(index.Of(*child).rects);
         if (!rt) continue;
         rt->SyncIn(own);
         rt->SyncChildren(rt->RectIn(&own));

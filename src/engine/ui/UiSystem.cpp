@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -36,57 +37,47 @@ struct Group {
     int order;
 };
 
-// One look through an object's components for its canvas and mask; canvas groups and graphics
-// are taken in a second look, in component order, without collecting them.
+// An object's first canvas and mask that are not being destroyed.
 struct Parts {
     Canvas* canvas = nullptr;
     RectMask2D* mask = nullptr;
 };
 
-Parts PartsOf(const GameObject& o) {
-    Parts parts;
-    for (const auto& owned : o.components()) {
-        Component* c = owned.get();
-        if (c->isDestroying()) continue;
-        if (auto* m = dynamic_cast<RectMask2D*>(c)) parts.mask = parts.mask ? parts.mask : m;
-        else if (auto* cv = dynamic_cast<Canvas*>(c)) parts.canvas = parts.canvas ? parts.canvas : cv;
-    }
-    return parts;
-}
+Parts PartsOf(const UiParts& ui) { return Parts{FirstLive(ui.canvases), FirstLive(ui.masks)}; }
 
-void Apply(const GameObject& o, const Parts& parts, WalkState& s) {
-    for (const auto& owned : o.components()) {
-        auto* g = owned->isDestroying() ? nullptr : dynamic_cast<CanvasGroup*>(owned.get());
-        if (!g || !g->enabled()) continue;
+void Apply(const UiParts& ui, const Parts& parts, WalkState& s) {
+    for (CanvasGroup* g : ui.groups) {
+        if (g->isDestroying() || !g->enabled()) continue;
         s.alpha = g->ignoreParentGroups ? g->alpha : s.alpha * g->alpha;
         s.blocksRaycasts = g->ignoreParentGroups ? g->blocksRaycasts : (s.blocksRaycasts && g->blocksRaycasts);
     }
     if (parts.mask && parts.mask->enabled()) {
-        if (auto* rt = o.GetComponent<RectTransform>()) s.clip = Intersect(s.clip, rt->screenRect());
+        if (auto* rt = FirstLive(ui.rects)) s.clip = Intersect(s.clip, rt->screenRect());
     }
 }
 
-void Walk(GameObject& o, const Group& group, WalkState s, bool isStart, std::vector<UiSystem::Visit>& out) {
+void Walk(GameObject& o, UiPartsIndex& index, const Group& group, WalkState s, bool isStart, std::vector<UiSystem::Visit>& out) {
     if (!o.activeSelf() || o.isDestroying()) return;
-    Parts parts = PartsOf(o);
+    const UiParts& ui = index.Of(o);
+    Parts parts = PartsOf(ui);
     if (parts.canvas) {
         if (!parts.canvas->enabled()) return;
         if (!isStart && parts.canvas->overrideSorting) return;  // draws in a group of its own
     }
-    Apply(o, parts, s);
-    for (const auto& owned : o.components()) {
-        auto* g = owned->isDestroying() ? nullptr : dynamic_cast<Graphic*>(owned.get());
-        if (g && g->enabled()) out.push_back({g, group.canvas, s.alpha, s.clip, group.layer, group.order, s.blocksRaycasts});
+    Apply(ui, parts, s);
+    for (Graphic* g : ui.graphics) {
+        if (!g->isDestroying() && g->enabled()) out.push_back({g, group.canvas, s.alpha, s.clip, group.layer, group.order, s.blocksRaycasts});
     }
-    for (GameObject* child : o.children()) Walk(*child, group, s, false, out);
+    for (GameObject* child : o.children()) Walk(*child, index, group, s, false, out);
 }
 
 // What the objects above a nested group's canvas pass down to it.
-WalkState Inherited(const GameObject& start) {
+WalkState Inherited(const GameObject& start, UiPartsIndex& index) {
     WalkState s;
     if (const GameObject* parent = start.parent()) {
-        s = Inherited(*parent);
-        Apply(*parent, PartsOf(*parent), s);
+        s = Inherited(*parent, index);
+        const UiParts& ui = index.Of(*parent);
+        Apply(ui, PartsOf(ui), s);
     }
     return s;
 }
@@ -123,10 +114,11 @@ std::vector<UiSystem::Visit> UiSystem::CollectGraphics() const {
 
 void UiSystem::CollectGraphics(std::vector<Visit>& out) const {
     out.clear();
+    UiPartsIndex& parts = UiPartsIndex::Of(world_);
     for (Canvas* c : canvases_.Of(world_)) {
         if (!ComponentCache<Canvas>::Live(*c) || !c->enabled() || !c->startsSortGroup()) continue;
-        WalkState s = c->isRootCanvas() ? WalkState{} : Inherited(c->gameObject());
-        Walk(c->gameObject(), Group{c, c->drawSortingLayer(), c->drawSortingOrder()}, s, true, out);
+        WalkState s = c->isRootCanvas() ? WalkState{} : Inherited(c->gameObject(), parts);
+        Walk(c->gameObject(), parts, Group{c, c->drawSortingLayer(), c->drawSortingOrder()}, s, true, out);
     }
 }
 

@@ -41,6 +41,11 @@ public:
     template <class TEvent>
     void RemoveEventListener(AppEventType type, const AppEventListener<TEvent>& listener);
 
+    // Adds the listener when `on`, removes it otherwise: one call for a subscription that a
+    // component switches on and off.
+    template <class TEvent>
+    void SetEventListener(bool on, AppEventType type, AppEventListener<TEvent> listener);
+
     void RemoveAllListeners();
 
     // Delivers to the kind's listeners when they take this record's class or a base of it; to
@@ -128,6 +133,15 @@ void AppEventDispatcher::AddEventListener(AppEventType type, AppEventListener<TE
     WatchOwner(listener.LifetimeOwner());
     auto entry = std::make_shared<typename TypedList<TEvent>::Entry>(typename TypedList<TEvent>::Entry{std::move(listener)});
     static_cast<TypedList<TEvent>&>(*slot).entries.push_back(std::move(entry));
+}
+
+template <class TEvent>
+void AppEventDispatcher::SetEventListener(bool on, AppEventType type, AppEventListener<TEvent> listener) {
+    if (on) {
+        AddEventListener(type, std::move(listener));
+    } else {
+        RemoveEventListener(type, listener);
+    }
 }
 
 template <class TEvent>

@@ -92,12 +92,7 @@ void HideButton(const engine::Ref<engine::Button>& button) {
 
 template <class E>
 void GameController::Subscription(bool subscribe, AppEventType type, Handler<E> handler) {
-    AppEventListener<E> listener(this, handler);
-    if (subscribe) {
-        Reg::EventDispatcher.AddEventListener(type, std::move(listener));
-    } else {
-        Reg::EventDispatcher.RemoveEventListener(type, listener);
-    }
+    Reg::EventDispatcher.SetEventListener(subscribe, type, AppEventListener<E>(this, handler));
 }
 
 void GameController::Subscriptions(bool subscribe) {
@@ -124,19 +119,11 @@ void GameController::Subscriptions(bool subscribe) {
 
 void GameController::Initialize() {
     SceneBaseController::Initialize();
-    FitCamera();
+    ResizeCamera::FitMainCamera(gameObject().world());
     isTutorialLevel = static_cast<bool>(guideObject);
     Subscriptions(true);
 }
 
-void GameController::FitCamera() {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        engine::Log::Error("Level scene '{0}' has no main camera", gameObject().world().scenes().activeSceneName());
-        return;
-    }
-    if (!camera->GetComponent<ResizeCamera>()) camera->gameObject().AddComponent<ResizeCamera>();
-}
 
 void GameController::Start() {
     SceneBaseController::Start();

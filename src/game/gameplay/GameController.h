@@ -141,7 +141,6 @@ private:
     template <class E>
     void Subscription(bool subscribe, AppEventType type, Handler<E> handler);
 
-    void FitCamera();
     void SetPainterBands();
     void ShowDifficultyGuide();
     void StartHintNudges();

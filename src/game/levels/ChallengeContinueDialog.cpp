@@ -52,16 +52,9 @@ void ChallengeContinueDialog::OnOpen() {
 void ChallengeContinueDialog::Subscribe(bool on) {
     if (on == subscribed_) return;
     subscribed_ = on;
-    auto& bus = Reg::EventDispatcher;
-    AppEventListener<AppEvent<>> closed(this, &ChallengeContinueDialog::AdCloseHandler);
-    AppEventListener<AppEvent<>> rewarded(this, &ChallengeContinueDialog::AdRewardedHandler);
-    if (on) {
-        bus.AddEventListener(AppEventType::ChallengeContinueClosed, closed);
-        bus.AddEventListener(AppEventType::ChallengeContinueRewarded, rewarded);
-    } else {
-        bus.RemoveEventListener(AppEventType::ChallengeContinueClosed, closed);
-        bus.RemoveEventListener(AppEventType::ChallengeContinueRewarded, rewarded);
-    }
+    using Listener = AppEventListener<AppEvent<>>;
+    Reg::EventDispatcher.SetEventListener(on, AppEventType::ChallengeContinueClosed, Listener(this, &ChallengeContinueDialog::AdCloseHandler));
+    Reg::EventDispatcher.SetEventListener(on, AppEventType::ChallengeContinueRewarded, Listener(this, &ChallengeContinueDialog::AdRewardedHandler));
 }
 
 void ChallengeContinueDialog::DoOpenAction() {

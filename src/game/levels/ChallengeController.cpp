@@ -11,7 +11,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -49,12 +48,7 @@ bool Open(DialogType type, std::shared_ptr<DialogContext> context) {
 
 template <class E>
 void Subscription(bool subscribe, AppEventType type, ChallengeController* owner, void (ChallengeController::*handler)(E&)) {
-    AppEventListener<E> listener(owner, handler);
-    if (subscribe) {
-        Reg::EventDispatcher.AddEventListener(type, std::move(listener));
-    } else {
-        Reg::EventDispatcher.RemoveEventListener(type, listener);
-    }
+    Reg::EventDispatcher.SetEventListener(subscribe, type, AppEventListener<E>(owner, handler));
 }
 
 }  // namespace
@@ -76,18 +70,10 @@ void ChallengeController::Subscriptions(bool subscribe) {
 void ChallengeController::Initialize() {
     SceneBaseController::Initialize();
     instance_ = this;
-    FitCamera();
+    ResizeCamera::FitMainCamera(gameObject().world());
     Subscriptions(true);
 }
 
-void ChallengeController::FitCamera() {
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) {
-        engine::Log::Error("Challenge scene '{0}' has no main camera", gameObject().world().scenes().activeSceneName());
-        return;
-    }
-    if (!camera->GetComponent<ResizeCamera>()) camera->gameObject().AddComponent<ResizeCamera>();
-}
 
 void ChallengeController::Start() {
     SceneBaseController::Start();

@@ -63,7 +63,6 @@ public:
 
 private:
     void Subscriptions(bool subscribe);
-    void FitCamera();
     void SetPainterBands();
     void NextRound();
     void ShowResult();

@@ -59,16 +59,9 @@ void ChallengeResultDialog::OnOpen() {
 void ChallengeResultDialog::Subscribe(bool on) {
     if (on == subscribed_) return;
     subscribed_ = on;
-    auto& bus = Reg::EventDispatcher;
-    AppEventListener<AppEvent<>> closed(this, &ChallengeResultDialog::AdCloseHandler);
-    AppEventListener<AppEvent<>> rewarded(this, &ChallengeResultDialog::AdRewardedHandler);
-    if (on) {
-        bus.AddEventListener(AppEventType::ChallengeResultClosed, closed);
-        bus.AddEventListener(AppEventType::ChallengeResultRewarded, rewarded);
-    } else {
-        bus.RemoveEventListener(AppEventType::ChallengeResultClosed, closed);
-        bus.RemoveEventListener(AppEventType::ChallengeResultRewarded, rewarded);
-    }
+    using Listener = AppEventListener<AppEvent<>>;
+    Reg::EventDispatcher.SetEventListener(on, AppEventType::ChallengeResultClosed, Listener(this, &ChallengeResultDialog::AdCloseHandler));
+    Reg::EventDispatcher.SetEventListener(on, AppEventType::ChallengeResultRewarded, Listener(this, &ChallengeResultDialog::AdRewardedHandler));
 }
 
 void ChallengeResultDialog::DoOpenAction() {

@@ -79,13 +79,8 @@ void HomeController::Subscribe(bool on) {
     if (on == subscribed_) return;
     subscribed_ = on;
     using Listener = AppEventListener<AppEvent<std::string>>;
-    if (on) {
-        Reg::EventDispatcher.AddEventListener(AppEventType::PaymentSuccess, Listener(this, &HomeController::OnPaySuccessHandler));
-        Reg::EventDispatcher.AddEventListener(AppEventType::PaymentFailed, Listener(this, &HomeController::OnPayFailedHandler));
-    } else {
-        Reg::EventDispatcher.RemoveEventListener(AppEventType::PaymentSuccess, Listener(this, &HomeController::OnPaySuccessHandler));
-        Reg::EventDispatcher.RemoveEventListener(AppEventType::PaymentFailed, Listener(this, &HomeController::OnPayFailedHandler));
-    }
+    Reg::EventDispatcher.SetEventListener(on, AppEventType::PaymentSuccess, Listener(this, &HomeController::OnPaySuccessHandler));
+    Reg::EventDispatcher.SetEventListener(on, AppEventType::PaymentFailed, Listener(this, &HomeController::OnPayFailedHandler));
 }
 
 void HomeController::Dispose() {

@@ -4,12 +4,22 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace tamblin {
 
 float ResizeCamera::FittedSize(int screenWidth, int screenHeight) {
     float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     return kReferenceAspect / aspect * kReferenceSize;
+}
+
+void ResizeCamera::FitMainCamera(engine::World& world) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Log::Error("Scene '{0}' has no main camera to fit", world.scenes().activeSceneName());
+        return;
+    }
+    if (!camera->GetComponent<ResizeCamera>()) camera->gameObject().AddComponent<ResizeCamera>();
 }
 
 void ResizeCamera::Awake() {

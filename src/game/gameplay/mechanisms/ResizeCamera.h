@@ -18,6 +18,10 @@ public:
 
     // The orthographic size for a screen of this shape.
     static float FittedSize(int screenWidth, int screenHeight);
+
+    // Adds the fitter to the world's main camera unless it has one already; a scene without a main
+    // camera is logged.
+    static void FitMainCamera(engine::World& world);
 };
 
 }  // namespace tamblin
