@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "dialogs/DialogFixture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/CPlayerPrefs.h"
 #include "game/core/PrefKeys.h"
 #include "game/economy/AdViewIDConstants.h"
+#include "game/economy/CoinUpdater.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/LevelResultDialog.h"
 #include "game/economy/LuckySpinDialog.h"
@@ -163,6 +165,37 @@ TEST_F(LevelResultTest, TheVideoRewardFliesInAfterTheStarCoinsAndIsNotPaidWhenSk
     Seconds(3.0);
     EXPECT_EQ(CurrencyManager::CoinCount(), 440) << "a skipped video pays nothing";
     EXPECT_FALSE(page->watchVideoBtn->interactable);
+}
+
+TEST_F(LevelResultTest, TheCounterIsInSightAndCountsUpWhileEachRewardFliesToIt) {
+    LevelResultDialog* page = Page(12, true, 3);
+    ASSERT_TRUE(page->coinCountTransform);
+    auto* counter = page->coinCountTransform->gameObject().GetComponentInChildren<CoinUpdater>();
+    ASSERT_NE(counter, nullptr);
+    const engine::GameObject& panel = page->coinCountTransform->gameObject();
+    // Plays `seconds` frame by frame; the counter must be on screen at every frame in which coins
+    // are in the air, never count down, and pass through a value between `from` and `to`.
+    auto watch = [&](double seconds, int from, int to) {
+        bool between = false;
+        int last = counter->shown();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            Frames(1);
+            if (page->coinAnimContainer->children().empty()) continue;
+            ASSERT_TRUE(panel.activeInHierarchy());
+            ASSERT_FLOAT_EQ(engine::CanvasGroup::AlphaAt(panel), 1.0f) << "frame " << frame;
+            EXPECT_GE(counter->shown(), last);
+            last = counter->shown();
+            between = between || (last > from && last < to);
+        }
+        EXPECT_TRUE(between) << "the count runs up, it does not jump";
+        EXPECT_EQ(counter->shown(), to);
+    };
+    SCOPED_TRACE("the star coins");
+    watch(4.0, 300, 320);
+    SCOPED_TRACE("the video's coins, after the star coins are in");
+    Tap(page->watchVideoBtn);
+    Video(true);
+    watch(3.0, 320, 420);
 }
 
 TEST_F(LevelResultTest, ClosingMidFlightAddsWhatIsLeftExactlyOnce) {

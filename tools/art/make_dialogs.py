@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the simple dialogs' assets (assets/Dialogs/*.json) in one shared look: a dim background
 over the screen, a rounded paper panel with an ink rim and a soft shadow, bold titles, pill
-buttons with a darker underside, and a round close button on the panel's corner.
+buttons with a darker underside, and a round close button on the panel's corner. The pieces of
+that look live here, the round icon buttons and the back arrow the menu screens share among them.
 
 Every dialog root carries its canvas (1080x1920 reference), its canvas group and the dim image;
 the panel is the dialog's content (mainPanel, viewRectTransform).
@@ -30,6 +31,7 @@ LIGHT, LIGHT_DARK = "#BDBDBD", "#8E8E8E"
 
 MIDDLE_LEFT, MIDDLE_CENTER = 3, 4
 BOLD = "DejaVuSans-Bold"
+MENU = "Image/Menu/"
 
 
 def rect(size, at=(0, 0), **extra):
@@ -116,6 +118,35 @@ def switch(ident, at):
 
 def divider(y, width=720):
     return {"name": "Divider", "components": [rect((width, 6), (0, y)), image("#E2DACB", 3, raycastTarget=False)]}
+
+
+def icon(name, sprite, size, at=(0, 0), colour=WHITE, ident=None, active=None):
+    o = {"name": name, "components": [rect(size, at), image(colour, sprite=MENU + sprite, preserveAspect=True, raycastTarget=False)]}
+    if ident:
+        o["id"] = ident
+    if active is not None:
+        o["active"] = active
+    return o
+
+
+def round_button(ident, glyph, transform, colour, dark, caption=None, size=150):
+    """A round button whose own object takes presses, so moving the button moves all of it."""
+    children = [
+        {"name": "Underside", "components": [stretch((0, -10)), image(dark, size / 2, raycastTarget=False)]},
+        {"id": ident + "Face", "name": "Face", "components": [stretch(), image(colour, size / 2, raycastTarget=False)],
+         "children": [icon("Icon", glyph, (size * 0.6, size * 0.6))]}]
+    if caption:
+        children.append(text("Caption", caption, 34, (0, -size / 2 - 38), box=(260, 60), colour=INK))
+    return {"id": ident, "name": ident[0].upper() + ident[1:] + "Button", "components": [
+        transform, image("#00000000"), {"type": "Button", "targetGraphic": ref(ident + "Face")}], "children": children}
+
+
+def back_button():
+    """The back arrow of every screen, in the top-left corner of its parent (the screen, or a bar
+    along its top edge)."""
+    corner = {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0.5],
+              "sizeDelta": [120, 120], "anchoredPosition": [95, -110]}
+    return round_button("back", "arrow_left.png", corner, INK, "#000000", size=120)
 
 
 def setting_dialog():
@@ -229,6 +260,17 @@ def card(size, children):
             {"name": "Body", "components": [stretch(), image(PAPER, 56, raycastTarget=False)]}] + children
 
 
+def stacked_card(ident, name, width, at, children, padding=(0, 0, 50, 60), spacing=10):
+    """A card whose parts stack from its top down and whose height follows them: a part that is
+    hidden takes no room, so the card never shows an empty stretch."""
+    backing = card((width, 0), [])
+    for part in backing:
+        part["components"].append({"type": "LayoutElement", "ignoreLayout": True})
+    layout = [{"type": "VerticalLayoutGroup", "padding": list(padding), "spacing": spacing, "childAlignment": 1},
+              {"type": "ContentSizeFitter", "verticalFit": 2}]
+    return group(ident, name, (width, 0), at, backing + children, extra=layout)
+
+
 def coin_counter():
     """The balance on the page's bar: a pill with the coin the flying coins land on."""
     coin = picture("Coin", "Image/Dialogs/coin", (100, 100), (-110, 0), ident="target")
@@ -246,6 +288,25 @@ def coin_counter():
             {"type": "CoinUpdater"}]}]}
 
 
+def empty_stars():
+    """The three star slots, none filled: what a failed run earned."""
+    return {"name": "Stars", "components": [rect((700, 220))], "children": [
+        picture("Slot%d" % i, "Image/Level/star_empty", (170, 170), (x, y)) for i, (x, y) in
+        enumerate(((-200, -18), (0, 18), (200, -18)))]}
+
+
+def star_coins():
+    """The coins a win's new stars pay: the coin the flight starts from and the amount, side by
+    side and centred together; the row takes no room once both are hidden."""
+    coin = picture("CoinImage", "Image/Dialogs/coin", (110, 110), ident="coinImage")
+    coin["components"].append({"type": "LayoutElement", "preferredWidth": 110})
+    amount = text("Amount", "+0", 96, box=(300, 130), align=MIDDLE_LEFT, ident="amountText", colour=AMBER_DARK)
+    return {"name": "StarCoins", "components": [
+        rect((760, 130)),
+        {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": MIDDLE_CENTER, "childControlWidth": True},
+        {"type": "ContentSizeFitter", "verticalFit": 2}], "children": [coin, amount]}
+
+
 def stars_row(prefix):
     slots = [picture("Slot%d" % i, "Image/Level/star_empty", (190, 190), (x, y)) for i, (x, y) in
              enumerate(((-220, -20), (0, 20), (220, -20)))]
@@ -257,24 +318,30 @@ def stars_row(prefix):
         "children": slots + stars}
 
 
+# The result page's cards stay inside the narrowest window the game is made for (9:20, 864 canvas
+# units across), rim and all.
+CARD_WIDTH = 820
+
+
 def level_result_dialog():
-    win_card = group("rewardContainer", "RewardContainer", (880, 700), (0, 138), card((880, 700), [
-        text("Title", "LEVEL COMPLETE", 56, (0, 290), colour=GREY),
-        text("Level", "Level 1", 92, (0, 205), ident="levelText"),
+    # Both cards end with what the page offers, so where it offers nothing they end under the stars
+    # (a win) or the message (a failure).
+    win_card = stacked_card("rewardContainer", "RewardContainer", CARD_WIDTH, (0, 138), [
+        text("Title", "LEVEL COMPLETE", 56, box=(760, 70), colour=GREY),
+        text("Level", "Level 1", 92, box=(760, 110), ident="levelText"),
         stars_row("win"),
-        picture("CoinImage", "Image/Dialogs/coin", (110, 110), (-90, -140), ident="coinImage"),
-        text("Amount", "+0", 96, (130, -140), box=(300, 130), align=MIDDLE_LEFT, ident="amountText", colour=AMBER_DARK),
-        {"id": "successAdBtnContainer", "name": "AdButtons", "components": [rect((620, 150), (0, -282))], "children": [
+        star_coins(),
+        {"id": "successAdBtnContainer", "name": "AdButtons", "components": [rect((620, 150))], "children": [
             watch_button("watchVideoBtn", "multiplierText", "winVideoImage", "watchVideoLoading"),
             box_button()]},
-    ]))
-    fail_card = group("failRewardContainer", "FailRewardContainer", (880, 700), (0, 138), card((880, 700), [
-        text("Title", "LEVEL FAILED", 56, (0, 270), colour=RED_DARK),
-        text("Level", "Level 1", 92, (0, 185), ident="failLevelText"),
-        text("Message", "The ball did not make it.\nTry another line!", 50, (0, 40), box=(760, 160), colour=GREY, bold=False),
-        fail_amount(),
-        watch_button("failWatchVideoBtn", None, "failVideoImage", "failWatchVideoLoading", at=(0, -282)),
-    ]))
+    ])
+    fail_card = stacked_card("failRewardContainer", "FailRewardContainer", CARD_WIDTH, (0, 138), [
+        text("Title", "LEVEL FAILED", 56, box=(760, 70), colour=RED_DARK),
+        text("Level", "Level 1", 92, box=(760, 110), ident="failLevelText"),
+        empty_stars(),
+        text("Message", "The ball did not make it.\nTry another line!", 50, box=(760, 140), colour=GREY, bold=False),
+        watch_button("failWatchVideoBtn", "failAmountText", "failVideoImage", "failWatchVideoLoading", label="+20"),
+    ])
     win_buttons = group("successButtonsContainer", "SuccessButtons", (880, 330), (0, -575), [
         button("nextLevelBtn", "NEXT", (0, 80), GREEN, GREEN_DARK, size=(620, 150), font=72),
         button("successReplayBtn", "REPLAY", (-160, -95), BLUE, BLUE_DARK, size=(300, 120), font=52),
@@ -286,11 +353,8 @@ def level_result_dialog():
     ])
     nav = {"id": "navBar", "name": "NavBar", "components": [
         rect((0, 200), (0, 0), anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1])], "children": [
-        {"name": "Back", "components": [anchored((120, 120), (0, 0.5), (100, 0))], "children": [
-            {"name": "Underside", "components": [stretch((0, -10)), image(INK, 60, raycastTarget=False)]},
-            {"id": "backButton", "name": "Face", "components": [stretch(), image(WHITE, 60), {"type": "Button"}],
-             "children": [text("Label", "<", 70, box=(120, 120))]}]},
-        {"name": "CoinSlot", "components": [anchored((330, 110), (1, 0.5), (-210, 0))], "children": [coin_counter()]}]}
+        back_button(),
+        {"name": "CoinSlot", "components": [anchored((330, 110), (1, 1), (-210, -110))], "children": [coin_counter()]}]}
     hint = moving_button("hintButton", None, (390, 520), PURPLE, PURPLE_DARK, size=(150, 150),
                          icon="Image/Level/hint_coin")
     sheet = moving_button("gameCenterButton", None, (390, 520), GREEN, GREEN_DARK, size=(150, 150),
@@ -319,8 +383,9 @@ def level_result_dialog():
     fields = {"canvasGroup": ref("root"), "mainPanel": ref("panel"), "viewRectTransform": ref("panel"),
               "panelArea": ref("dim"), "navBarTransform": ref("navBar"), "coinCountTransform": ref("coinCount"),
               "systemConfetti": ref("confetti"), "starArea": ref("winStars")}
+    fields["backButton"] = ref("back")
     for ident in ("target", "hintButton", "gameCenterButton", "hintNotice", "removeAdButton", "coinAnimContainer",
-                  "uploadVideoContainer", "playBackButton", "shareVideoButton", "backButton", "challengeButton",
+                  "uploadVideoContainer", "playBackButton", "shareVideoButton", "challengeButton",
                   "coinImage", "rewardPanel", "rewardContainer", "amountText", "levelText", "nextLevelBtn",
                   "successGoLevelsBtn", "successReplayBtn", "successAdBtnContainer", "successChapterBoxBtn",
                   "watchVideoBtn", "winVideoImage", "multiplierText", "watchVideoLoading", "successButtonsContainer",
@@ -337,24 +402,16 @@ def level_result_dialog():
         {"id": "dim", "name": "Background", "components": [stretch(), image("#F4EFE3")]}, content]}
 
 
-def fail_amount():
-    """The failure video's reward, its coin with it, so that both go when no video is offered."""
-    amount = text("Amount", "+20", 96, (130, -110), box=(300, 130), align=MIDDLE_LEFT, ident="failAmountText",
-                  colour=AMBER_DARK)
-    amount["children"] = [picture("CoinImage", "Image/Dialogs/coin", (110, 110), (-220, 0))]
-    return amount
-
-
 def hidden(o):
     o["active"] = False
     return o
 
 
-def watch_button(ident, label_id, icon_id, loading_id, at=(0, 0)):
+def watch_button(ident, label_id, icon_id, loading_id, label="+0"):
     """The video button: a video mark and the reward, or a loading note while no video is ready."""
-    label = text("Label", "+20" if not label_id else "+0", 60, (50, 0), box=(300, 120), colour=WHITE, ident=label_id)
+    label = text("Label", label, 60, (50, 0), box=(300, 120), colour=WHITE, ident=label_id)
     return {"id": ident, "name": ident[0].upper() + ident[1:], "components": [
-        rect((560, 140), at),
+        rect((560, 140)),
         {"type": "Button", "targetGraphic": ref(ident + "Face"),
          "colors": {"normalColor": "#6A73BD", "highlightedColor": "#6A73BD", "pressedColor": "#545B95",
                     "disabledColor": "#B8B8B8"}}], "children": [

@@ -13,27 +13,18 @@ import json
 import sys
 from pathlib import Path
 
-from make_dialogs import (AMBER, AMBER_DARK, BLUE, BLUE_DARK, BOLD, GREEN, GREEN_DARK, GREY, INK,
+from make_dialogs import (AMBER, AMBER_DARK, BLUE, BLUE_DARK, BOLD, GREEN, GREEN_DARK, GREY, INK, MENU,
                           MIDDLE_CENTER, MIDDLE_LEFT, PAPER, PURPLE, PURPLE_DARK, RED, RED_DARK,
-                          SHADOW, WHITE, image, rect, ref, stretch, text)
+                          SHADOW, WHITE, back_button, icon, image, rect, ref, round_button,
+                          stretch, text)
 
 GROUND = "#F4EFE1"
 LINE = "#E2DACB"
-MENU = "Image/Menu/"
 
 
 def anchored(size, at, anchor, pivot=(0.5, 0.5)):
     return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
             "sizeDelta": list(size), "anchoredPosition": list(at)}
-
-
-def icon(name, sprite, size, at=(0, 0), colour=WHITE, ident=None, active=None):
-    o = {"name": name, "components": [rect(size, at), image(colour, sprite=MENU + sprite, preserveAspect=True, raycastTarget=False)]}
-    if ident:
-        o["id"] = ident
-    if active is not None:
-        o["active"] = active
-    return o
 
 
 def pill(ident, label, at, colour, dark, size, font, glyph=None, transform=None, extra=None, disabled=None):
@@ -58,22 +49,6 @@ def pill(ident, label, at, colour, dark, size, font, glyph=None, transform=None,
         {"name": "Underside", "components": [stretch((0, -14)), image(dark, h / 2, raycastTarget=False)]},
         {"id": ident + "Face", "name": "Face", "components": [stretch(), image(face, h / 2, raycastTarget=False)],
          "children": face_children}]}
-
-
-def round_button(ident, glyph, transform, colour, dark, caption=None, size=150):
-    """A round button whose own object takes presses, so moving the button moves all of it."""
-    children = [
-        {"name": "Underside", "components": [stretch((0, -10)), image(dark, size / 2, raycastTarget=False)]},
-        {"id": ident + "Face", "name": "Face", "components": [stretch(), image(colour, size / 2, raycastTarget=False)],
-         "children": [icon("Icon", glyph, (size * 0.6, size * 0.6))]}]
-    if caption:
-        children.append(text("Caption", caption, 34, (0, -size / 2 - 38), box=(260, 60), colour=INK))
-    return {"id": ident, "name": ident[0].upper() + ident[1:] + "Button", "components": [
-        transform, image("#00000000"), {"type": "Button", "targetGraphic": ref(ident + "Face")}], "children": children}
-
-
-def back_button():
-    return round_button("back", "arrow_left.png", anchored((120, 120), (95, -110), (0, 1)), INK, "#000000", size=120)
 
 
 def heading(value, ident=None, y=-110):

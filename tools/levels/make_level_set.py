@@ -36,6 +36,8 @@ SOLVE_OPTIONS_OF = {"laser-switch": ["--explore", "3000", "--refine", "300"]}
 # A level its solver wins with less ink than this is won by a tap, unless a tap at the right
 # time is its idea (the archetypes of TAP_ARCHETYPES).
 MIN_REFERENCE_INK = 12
+# What the solver says when a single tap wins the level it solved.
+TAP_WARNING = "warning: a tap wins it"
 # A plan entry with no fair win is tried again with its seed plus 1000, then plus 2000.
 ALTERNATES = 2
 # Frames a solution whose first stroke comes too early for the game is made to wait.
@@ -57,7 +59,7 @@ PLAN = {
     7: [("cup", 4, True, 0), ("catch", 103, False, 0), ("portal-chain", 3, False, 0), ("gravity-flip", 4, True, 0), ("net", 4, True, 0), ("laser-switch", 3, False, 0), ("wall-bridge", 2, True, 0), ("two-ramps", 3, False, 0), ("vanishing-path", 5, False, 0), ("bridge", 5, False, 0)],
     8: [("ledge-roll", 5, False, 0), ("cover", 4, True, 0), ("wall-bridge", 104, True, 0), ("two-pits", 3, False, 0), ("catch", 4, True, 0), ("rope", 3, False, 0), ("mover-timing", 3, False, 0), ("ledge-roll", 104, True, 0), ("cup", 6, True, 0), ("portal-chain", 4, True, 0)],
     9: [("bridge", 6, True, 0), ("catch", 5, False, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("laser-switch", 4, True, 0), ("wall-bridge", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 6, True, 0), ("two-pits", 4, True, 0), ("cover", 5, False, 0)],
-    10: [("wall-bridge", 205, False, 0), ("cup", 8, True, 0), ("catch", 305, False, 0), ("portal-chain", 5, False, 0), ("vanishing-path", 6, True, 0), ("rope", 4, True, 0), ("mover-timing", 4, True, 0), ("two-ramps", 5, False, 0), ("wall-bridge", 4, True, 0), ("bridge", 7, False, 0)],
+    10: [("two-pits", 21, True, 0), ("cup", 8, True, 0), ("catch", 305, False, 0), ("portal-chain", 5, False, 0), ("vanishing-path", 6, True, 0), ("rope", 4, True, 0), ("mover-timing", 4, True, 0), ("two-ramps", 5, False, 0), ("wall-bridge", 4, True, 0), ("bridge", 7, False, 0)],
     11: [("catch", 6, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 5, False, 0), ("gravity-flip", 6, True, 0), ("net", 6, True, 0), ("laser-switch", 7, False, 0), ("ledge-roll", 106, True, 0), ("cup", 9, False, 0), ("cover", 6, True, 0), ("wall-bridge", 6, True, 0)],
     12: [("two-ramps", 6, True, 0), ("wall-bridge", 9, False, 0), ("two-pits", 6, True, 0), ("mover-timing", 5, False, 0), ("vanishing-path", 16, True, 0), ("rope", 9, False, 0), ("catch", 307, False, 0), ("portal-chain", 6, True, 0), ("gravity-flip", 10, True, 0), ("laser-switch", 8, True, 0)],
     13: [("wall-bridge", 10, True, 0), ("two-ramps", 7, False, 0), ("net", 7, False, 0), ("cup", 10, True, 0), ("bridge", 8, True, 0), ("catch", 7, False, 0), ("mover-timing", 6, True, 0), ("cover", 7, False, 0), ("wall-bridge", 106, True, 0), ("ledge-roll", 8, True, 0)],
@@ -92,11 +94,14 @@ def stats_of(level_id):
 
 
 def solve(level_id, archetype, solver, jobs):
+    """Solves the level: "won", "tap" (won, but a single tap wins it too) or "lost"."""
     options = SOLVE_OPTIONS_OF.get(archetype, SOLVE_OPTIONS)
     result = subprocess.run([str(solver), str(paths(level_id)[0]), "--jobs", str(jobs), *options], capture_output=True, text=True)
     last = result.stdout.strip().splitlines()[-2:] if result.stdout.strip() else [result.stderr.strip()]
     print(f"  {level_id}: " + " | ".join(last), flush=True)
-    return result.returncode == 0
+    if result.returncode != 0:
+        return "lost"
+    return "tap" if TAP_WARNING in result.stdout else "won"
 
 
 def replay_wins(level_id, solver):
@@ -148,6 +153,17 @@ def solved_files():
     return found
 
 
+def level_hashes():
+    """The geometry hash of every level and challenge level there is, by level id (a challenge
+    level by its file name)."""
+    found = {}
+    for path in (ASSETS / "Levels").glob("*.json"):
+        suffix = path.stem[len("Level"):]
+        key = int(suffix) if path.stem.startswith("Level") and suffix.isdigit() else path.stem
+        found[key] = geometry_hash(json.loads(path.read_text(encoding="utf-8")))
+    return found
+
+
 def alternates(entry):
     """The entry, then the entries tried in its place when it has no fair win."""
     archetype, seed, mirror, lift = entry
@@ -160,15 +176,22 @@ def make_level(level_id, entry, known, solver, jobs):
         content = level_content(*tried, level_id)
         for path in paths(level_id):
             path.unlink(missing_ok=True)
+        # The chapter's levels from this one on are still those of an earlier run, if any.
+        later = set(chapter_ids((level_id - 1) // CHAPTER_SIZE + 1)) - set(range(level_id))
+        twin = next((other for other, digest in level_hashes().items() if digest == geometry_hash(content) and other not in later), None)
+        if twin:
+            print(f"  level {level_id} {tried}: looks like level {twin}", file=sys.stderr)
+            continue
         cached = known.get(json.dumps(content["objects"]))
         if cached:
             for path, text, key in zip(paths(level_id), cached, ("id", "level", "level")):
                 path.write_text(renumbered(text, key, level_id), encoding="utf-8")
         else:
             paths(level_id)[0].write_text(render(content), encoding="utf-8")
-        if not cached and not solve(level_id, tried[0], solver, jobs):
+        outcome = "won" if cached else solve(level_id, tried[0], solver, jobs)
+        if outcome == "lost":
             print(f"  level {level_id} {tried}: no robust win", file=sys.stderr)
-        elif stats_of(level_id)["reference_ink"] < MIN_REFERENCE_INK and tried[0] not in TAP_ARCHETYPES:
+        elif tried[0] not in TAP_ARCHETYPES and (outcome == "tap" or stats_of(level_id)["reference_ink"] < MIN_REFERENCE_INK):
             print(f"  level {level_id} {tried}: won by a tap", file=sys.stderr)
         else:
             return tried

@@ -7,7 +7,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,6 +108,8 @@ void LevelResultDialog::OnOpen() {
     SetViewStatus();
     SetClickListeners();
     if (IsWin() && willAddCoins() == 0) {
+        // The offers never pop in without coins, so their row goes too and the card ends at the stars.
+        Show(successAdBtnContainer, false);
         Show(watchVideoBtn, false);
         Show(amountText, false);
         Show(coinImage, false);
@@ -349,7 +350,7 @@ void LevelResultDialog::PlayOpenAnimm() {
         AddRemoveAdBtnAnim(s);
     }
     if (willAddCoins() > 0) {
-        s.OnComplete([this] { AddCoins(willAddCoins(), [this] { DoHideCoinCount(); }); });
+        s.OnComplete([this] { AddCoins(willAddCoins(), [this] { PulseOfferButton(); }); });
     } else {
         s.AppendInterval(1.0);
         s.OnComplete([this] {
@@ -415,26 +416,13 @@ void LevelResultDialog::ShowConfettiAnim() {
     systemConfetti->Play();
 }
 
-void LevelResultDialog::DoHideCoinCount() {
-    if (!coinCountTransform) return;
-    auto* group = coinCountTransform->GetComponent<engine::CanvasGroup>();
-    if (!group) {
-        coinCountTransform->gameObject().SetActive(false);
-        return;
-    }
-    engine::Button* pick = nullptr;
+void LevelResultDialog::PulseOfferButton() {
     for (const auto& button : {watchVideoBtn, successChapterBoxBtn, removeAdButton}) {
         if (button && button->gameObject().activeInHierarchy()) {
-            pick = button.get();
-            break;
+            PlayAdButtonAnim(button.get());
+            return;
         }
     }
-    hideCoinAnim.Kill();
-    hideCoinAnim = engine::MakeSequence(gameObject().world());
-    hideCoinAnim.Append(engine::TweenFade(*group, 0.0f, 0.1)).AppendInterval(0.05);
-    engine::Ref<engine::Button> picked(pick);
-    hideCoinAnim.AppendCallback([this, picked] { PlayAdButtonAnim(picked.get()); });
-    hideCoinAnim.SetUpdate(true);
 }
 
 void LevelResultDialog::PlayAdButtonAnim(engine::Button* button) {
@@ -655,7 +643,6 @@ void LevelResultDialog::WillClose() {
     openAnim_.Kill();
     isShowLuckySpin = false;
     StopVideoButtonAnim();
-    hideCoinAnim.Kill();
     buttons_.UnwireAll();
     Subscribe(false);
     rewards.Close();

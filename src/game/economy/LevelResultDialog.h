@@ -74,7 +74,7 @@ public:
     bool isShowLuckySpin = false;
     bool shownWatchADLoading = false;
     CoinRewards rewards;  // willAddCoins and the running coin flights
-    engine::Sequence hideCoinAnim, videoBtnAnim;
+    engine::Sequence videoBtnAnim;
 
     int willAddCoins() const { return rewards.pending(); }
 
@@ -127,7 +127,9 @@ private:
     void AddHintAnim(engine::Sequence& s);
     void AddRemoveAdBtnAnim(engine::Sequence& s);
     void ShowConfettiAnim();
-    void DoHideCoinCount();
+    // Once the star coins are in, draws the eye to the first offer on the page. The coin counter
+    // stays in sight all along: later coins (the video's, the lucky spin's) fly to it too.
+    void PulseOfferButton();
     void ShowSheet();
     // The chapter box's prize: a spin of the wheel on the star coins, paid through this page's flight.
     void ShowLuckySpin();
