@@ -39,7 +39,7 @@ protected:
 
 TEST_F(LevelSceneSourceTest, TheLevelsObjectsFollowTheTemplatesAndItsControllerFieldsGoIntoTheController) {
     auto scene = Make(R"({"id": 5, "objects": [{"id": "crate", "name": "Crate"}, {"name": "Ball"}],
-                          "controller": {"rigid2Wakeup": [{"ref": "crate"}], "speed": 2}})");
+                          "controller": {"rigid2Wakeup": [{"ref": "crate"}], "speed": 2}, "tapWins": true})");
     ASSERT_TRUE(scene);
     const json& objects = (*scene)["objects"];
     ASSERT_EQ(objects.size(), 4u);
@@ -78,6 +78,7 @@ TEST_F(LevelSceneSourceTest, AMalformedLevelIsOneLoggedErrorNamingTheFile) {
         {R"({"id": 6, "objects": []})", "'Levels/Level5' gives the id 6, not 5"},
         {R"({"id": "5", "objects": []})", "'Levels/Level5' gives the id \"5\", not 5"},
         {R"({"objects": [], "controler": {}})", "'Levels/Level5' has an unknown entry 'controler'"},
+        {R"({"objects": [], "tapWins": 1})", "'Levels/Level5' has a \"tapWins\" that is not true or false"},
         {R"({"objects": [], "controller": [1]})", "'Levels/Level5' has a \"controller\" that is not a JSON object"},
         {R"({"objects": [], "controller": {"type": "Other"}})", "'Levels/Level5' cannot set the controller's 'type'"},
     };

@@ -17,7 +17,7 @@ from pathlib import Path
 
 from make_dialogs import (AMBER, AMBER_DARK, BLUE, BOLD, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, MIDDLE_LEFT,
                           PAPER, PURPLE, RED, SHADOW, WHITE, anchored, card, close_button, dialog, group, hidden, image,
-                          moving_button, picture, rect, ref, stars_row, stretch, text)
+                          moving_button, picture, rect, ref, round_button, stars_row, stretch, text)
 
 VIDEO, VIDEO_DARK = "#6A73BD", "#545B95"
 PAGE = "#F4EFE3"
@@ -59,10 +59,7 @@ def balance(ident_prefix=""):
 
 
 def nav_bar(title):
-    back = {"name": "Back", "components": [anchored((120, 120), (0, 0.5), (100, 0))], "children": [
-        {"name": "Underside", "components": [stretch((0, -10)), image(INK, 60, raycastTarget=False)]},
-        {"id": "backButton", "name": "Face", "components": [stretch(), image(WHITE, 60), {"type": "Button"}],
-         "children": [text("Label", "<", 70, box=(120, 120))]}]}
+    back = round_button("backButton", "arrow_left.png", anchored((120, 120), (0, 0.5), (100, 0)), INK, "#000000", size=120)
     slot = {"name": "CoinSlot", "components": [anchored((330, 110), (1, 0.5), (-210, 0))], "children": [balance()]}
     return {"name": "NavBar", "components": [rect((0, 200), (0, 0), anchorMin=[0, 1], anchorMax=[1, 1], pivot=[0.5, 1])],
             "children": [back, text("Title", title, 84, box=(400, 140)), slot]}

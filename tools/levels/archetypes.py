@@ -71,13 +71,21 @@ def bridge(rng):
 
 
 def wall_against_fall(rng):
-    """The ball flies off a steep chute towards danger: a wall stops it and it drops to the goal."""
+    """The ball flies off a steep chute towards danger: a wall stops it and it drops to the goal.
+
+    The floor ends well short of the red block, where the ball still runs fast: a dot or a flick
+    dropped at the floor's end cannot stop it there. The wall leans from the floor's end up onto
+    the block."""
     y = rng.uniform(2.5, 4.0)
     floor = rng.uniform(-3.0, -2.0)
     dx = rng.uniform(4.2, 4.7)
-    return [wall((-3.3, y - 1.0), (4.0, 0.3), -rng.uniform(22, 28)), ball((-4.75, y + 0.05)),
-            wall((0, floor), (10.6, 0.4), rng.uniform(4, 7)), danger((dx, floor + 2.2), (1.2, 3.6)),
-            goal((-4.4, floor))], {}
+    chute = wall((-3.3, y - 1.0), (4.0, 0.3), -rng.uniform(22, 28))
+    tilt = math.radians(rng.uniform(4, 7))
+    left, right = -5.27, dx - 2.6
+    middle = (left + right) / 2
+    return [chute, ball((-4.75, y + 0.05)),
+            wall((middle, floor + middle * math.tan(tilt)), ((right - left) / math.cos(tilt), 0.4), math.degrees(tilt)),
+            danger((dx, floor + 2.2), (1.2, 3.6)), goal((-4.4, floor)), danger((dx - 0.9, floor - 2.8), (3.2, 0.4))], {}
 
 
 def push_resting_body(rng):
@@ -288,13 +296,18 @@ def netted_pits(rng, pits):
 
 
 def netted_two_pits(rng):
-    """Two pits with a net standing between them to the top: two bridges, the second drawn while the ball rolls."""
+    """Two pits with a netted gate between them: two bridges, the second drawn while the ball rolls."""
     return netted_pits(rng, 2)
 
 
 def netted_three_pits(rng):
     """Three pits split by two standing nets: three bridges, drawn in time as the ball rolls."""
     return netted_pits(rng, 3)
+
+
+# Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
+# tap may win them, and their level files say so ("tapWins").
+TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
 
 
 ARCHETYPES = {

@@ -20,6 +20,7 @@ import tempfile
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
+from archetypes import TAP_ARCHETYPES  # noqa: E402
 from challenge_plan import PLAN  # noqa: E402
 from make_challenges import turned  # noqa: E402
 from make_level import level, render  # noqa: E402
@@ -31,7 +32,6 @@ SOLVE_OPTIONS = ["--max-strokes", "2", "--explore", "1500", "--refine", "400"]
 # The most ink a tap charges: a round a tap wins plays itself once woken, and is no puzzle, unless
 # the tap is the idea (a release at the right moment, a touch on a vanishing lid).
 TAP_INK = 2
-TAP_ARCHETYPES = ("mover-timing", "vanishing-path")
 # A scratch level's id: far above any the level catalogue lists, so it has no ink budget.
 SCRATCH_ID = 9000
 

@@ -73,6 +73,8 @@ def challenge_level(challenge_id, assets):
     level = json.loads((assets / "Levels" / f"Level{base}.json").read_text(encoding="utf-8"))
     made = {"id": challenge_id,
             "objects": [turned(o, mirrored, shift) for o in level["objects"] if o.get("prefab") not in TUTORIAL]}
+    if level.get("tapWins"):
+        made["tapWins"] = True
     controller = {k: v for k, v in level.get("controller", {}).items() if k not in ("guideObject", "guideText")}
     if controller:
         made["controller"] = controller
@@ -82,7 +84,7 @@ def challenge_level(challenge_id, assets):
 def render_level(level):
     # One piece a line, as the hand-written level files are.
     objects = ",\n".join("  " + json.dumps(o, separators=(", ", ": ")) for o in level["objects"])
-    text = '{"id": %d,\n "objects": [\n%s\n ]' % (level["id"], objects)
+    text = '{"id": %d%s,\n "objects": [\n%s\n ]' % (level["id"], ', "tapWins": true' if level.get("tapWins") else "", objects)
     if "controller" in level:
         text += ',\n "controller": ' + json.dumps(level["controller"], separators=(", ", ": "))
     return text + "}\n"

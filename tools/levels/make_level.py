@@ -15,7 +15,7 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
-from archetypes import ARCHETYPES  # noqa: E402
+from archetypes import ARCHETYPES, TAP_ARCHETYPES  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -25,6 +25,8 @@ def level(archetype, level_id, seed):
     rng = random.Random(f"{archetype}:{seed}")
     objects, controller = ARCHETYPES[archetype](rng)
     out = {"id": level_id, "objects": objects}
+    if archetype in TAP_ARCHETYPES:
+        out["tapWins"] = True
     if controller:
         out["controller"] = controller
     return out
@@ -32,7 +34,7 @@ def level(archetype, level_id, seed):
 
 def render(content):
     # One object a line, as the hand-made levels are written.
-    head = '{"id": ' + str(content["id"]) + ',\n "objects": [\n'
+    head = '{"id": ' + str(content["id"]) + (', "tapWins": true' if content.get("tapWins") else "") + ',\n "objects": [\n'
     body = ",\n".join("  " + json.dumps(o, separators=(", ", ": ")) for o in content["objects"])
     tail = "\n ]"
     if "controller" in content:

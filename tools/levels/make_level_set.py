@@ -21,6 +21,7 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
+from archetypes import TAP_ARCHETYPES  # noqa: E402
 from make_level import level, render  # noqa: E402
 from make_challenges import turned  # noqa: E402
 
@@ -37,7 +38,6 @@ SOLVE_OPTIONS_OF = {name: LONG_SEARCH for name in ("laser-switch", "netted-pits"
 # A level its solver wins with less ink than this is won by a tap, unless a tap at the right
 # time is its idea (the archetypes of TAP_ARCHETYPES).
 MIN_REFERENCE_INK = 12
-TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
 # What the solver says when a single tap wins the level it solved.
 TAP_WARNING = "warning: a tap wins it"
 # A plan entry with no fair win is tried again with its seed plus 1000, then plus 2000.

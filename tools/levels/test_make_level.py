@@ -1,4 +1,5 @@
-"""The archetype generators: a seed writes the same level file every time, and another seed another."""
+"""The archetype generators: a seed writes the same level file every time, and another seed another;
+the levels whose idea is a touch say a tap may win them."""
 import json
 import subprocess
 import sys
@@ -7,7 +8,7 @@ import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-from archetypes import ARCHETYPES  # noqa: E402
+from archetypes import ARCHETYPES, TAP_ARCHETYPES  # noqa: E402
 
 SCRIPT = Path(__file__).resolve().parent / "make_level.py"
 
@@ -27,7 +28,8 @@ class Generators(unittest.TestCase):
                     self.assertEqual(first, write(archetype, 7, Path(tmp) / "b.json"))
                     self.assertNotEqual(first, write(archetype, 8, Path(tmp) / "c.json"))
                     level = json.loads(first)
-                    self.assertEqual(set(level) - {"controller"}, {"id", "objects"})
+                    self.assertEqual(set(level) - {"controller", "tapWins"}, {"id", "objects"})
+                    self.assertEqual(level.get("tapWins", False), archetype in TAP_ARCHETYPES, "only a touch's level says a tap may win it")
                     self.assertEqual(level["id"], 42)
                     prefabs = [o["prefab"] for o in level["objects"]]
                     self.assertEqual((prefabs.count("Pieces/Ball"), prefabs.count("Pieces/Goal")), (1, 1))

@@ -108,13 +108,14 @@ std::optional<json> LevelSceneSource::Combine(const Kind& kind, json levelTempla
     }
     if (!level.is_object()) return fail("is not a JSON object");
     for (auto it = level.begin(); it != level.end(); ++it) {
-        if (it.key() != "id" && it.key() != "objects" && it.key() != "controller") {
-            return fail("has an unknown entry '" + it.key() + "' (a level has \"id\", \"objects\" and \"controller\")");
+        if (it.key() != "id" && it.key() != "objects" && it.key() != "controller" && it.key() != "tapWins") {
+            return fail("has an unknown entry '" + it.key() + "' (a level has \"id\", \"objects\", \"controller\" and \"tapWins\")");
         }
     }
     if (level.contains("id") && !(level["id"].is_number_integer() && level["id"].get<long long>() == levelId)) {
         return fail("gives the id " + level["id"].dump() + ", not " + std::to_string(levelId));
     }
+    if (level.contains("tapWins") && !level["tapWins"].is_boolean()) return fail("has a \"tapWins\" that is not true or false");
     if (!level.value("objects", json()).is_array()) return fail("has no \"objects\" list");
     const json controller = level.value("controller", json::object());
     if (!controller.is_object()) return fail("has a \"controller\" that is not a JSON object");

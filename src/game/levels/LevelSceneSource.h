@@ -10,8 +10,9 @@
 //
 // The level's objects follow the template's in one scene, so references reach across both; the
 // controller fields go into the template's controller component (GameController or
-// ChallengeController), over its own. A level whose file is missing is a scene that does not
-// exist; a malformed one is not made (logged).
+// ChallengeController), over its own. "tapWins": true says that a single tap may win the level,
+// as its idea (a release, a lid to touch); the game ignores it, the level tools' tap check reads it.
+// A level whose file is missing is a scene that does not exist; a malformed one is not made (logged).
 
 #include <nlohmann/json.hpp>
 #include <optional>
