@@ -209,7 +209,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path temporary = pattern;
     int faulty = 0;
-    for (const LevelFile& level : *levels) {
+    for (size_t index = 0; index < levels->size(); ++index) {
+        const LevelFile& level = (*levels)[index];
+        std::cerr << fmt::format("taps: {0}/{1} {2}\n", index + 1, levels->size(), level.Name());
         // Each level in a child of its own: a game session is opened once a process.
         std::fflush(stdout);
         const std::filesystem::path scratch = temporary / level.Name();
