@@ -87,7 +87,7 @@ TEST_F(ShippedLevels, EveryLevelHasASolutionAndEverySolutionALevel) {
 
 // The level orders the shipped set fills, from the first: the catalogue lists 170, and every one
 // of these must be a playable level with a thumbnail.
-constexpr int kShippedLevelOrders = 140;
+constexpr int kShippedLevelOrders = 170;
 
 TEST_F(ShippedLevels, EveryShippedLevelOrderLoadsItsOwnLevelAndHasAThumbnail) {
     LevelManager::ResetForTests();
