@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the generated levels from the plan below: writes each chapter's level files from their
-archetypes and seeds, solves every one with tamblin-solve, orders each chapter by the difficulty
-the solver measured (easiest first), then writes the catalogue and docs/levels.md. The same plan
-and build write the same files, so the whole set can be made again from here.
+archetypes and seeds, solves every one with tamblin-solve, numbers each range of levels by the
+difficulty the solver measured (`numbered_order`), then writes the catalogue and docs/levels.md.
+The same plan and build write the same files, so the whole set can be made again from here.
 
 Usage: make_level_set.py [--chapters N ...] [--jobs N] [--docs-only] [--build DIR] [--assets DIR]
   --chapters   only these chapters (3 and up; 1 and 2 are the hand-made levels)
@@ -50,25 +50,31 @@ RANGES = [(1, 50, "easy", "teaches: one idea a level, one or two lines"),
           (51, 110, "normal", "combines: ideas and mechanisms together"),
           (111, 170, "hard", "two or three lines, and timing")]
 
-# Chapter: its ten levels as (archetype, seed, mirrored, lift). A mirrored level is the
-# archetype's level turned left to right; lift moves the whole level up (down when negative). The
-# chapter's levels are numbered by difficulty once solved.
+# A level may be this much harder than the hardest of the five after it, and no more. A point is
+# two thirds of a tenfold drop in the share of random lines that win, less than a second stroke
+# adds (1.5), and twice the spread between seeds of one archetype: a dip of that size is a rest
+# after a hard level, a larger one makes the hard level a wall before easier ones.
+STEP_DOWN = 1.0
+
+# Chapter: its ten levels as (archetype, seed, mirrored, lift), listed as they are numbered. A
+# mirrored level is the archetype's level turned left to right; lift moves the whole level up
+# (down when negative). Once solved, the levels of each range are numbered by `numbered_order`.
 PLAN = {
-    3: [("cover", 3, False, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("wall-bridge", 101, False, 0), ("cover", 1, False, 0), ("ledge-roll", 2, True, 0), ("bridge", 2, True, 0), ("cup", 1, False, 0), ("two-pits", 101, False, 0), ("portal-chain", 1, False, 0)],
-    4: [("cover", 2, True, 0), ("catch", 2, True, 0), ("wall-bridge", 102, True, 0), ("gravity-flip", 1, False, 0), ("net", 1, False, 0.7), ("vanishing-path", 1, False, 0), ("two-ramps", 1, False, 0), ("rope", 1, False, 0), ("mover-timing", 1, False, 0), ("laser-switch", 1, False, 0.7)],
-    5: [("ledge-roll", 3, False, 0), ("bridge", 3, False, 0), ("two-pits", 1, False, 0), ("cup", 2, True, 0), ("cover", 112, True, 0), ("portal-chain", 2, True, 0), ("gravity-flip", 2, True, 0), ("net", 2, True, -0.7), ("wall-bridge", 1, False, 0), ("laser-switch", 2, True, 0)],
-    6: [("catch", 3, False, 0), ("two-ramps", 103, False, 0), ("wall-bridge", 203, False, 0), ("ledge-roll", 4, True, 0), ("bridge", 4, True, 0), ("vanishing-path", 2, True, -0.7), ("rope", 2, True, -0.7), ("mover-timing", 2, True, 0), ("two-ramps", 2, True, 0), ("two-pits", 2, True, 0)],
-    7: [("cup", 4, True, 0), ("catch", 103, False, 0), ("portal-chain", 3, False, 0), ("gravity-flip", 4, True, 0), ("net", 4, True, 0), ("laser-switch", 3, False, 0), ("wall-bridge", 2, True, 0), ("two-ramps", 3, False, 0), ("vanishing-path", 5, False, 0), ("bridge", 5, False, 0)],
-    8: [("ledge-roll", 5, False, 0), ("cover", 4, True, 0), ("wall-bridge", 104, True, 0), ("two-pits", 3, False, 0), ("catch", 4, True, 0), ("rope", 3, False, 0), ("mover-timing", 3, False, 0), ("ledge-roll", 104, True, 0), ("cup", 6, True, 0), ("portal-chain", 4, True, 0)],
-    9: [("bridge", 6, True, 0), ("catch", 5, False, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("laser-switch", 4, True, 0), ("wall-bridge", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 6, True, 0), ("two-pits", 4, True, 0), ("cover", 5, False, 0)],
-    10: [("two-pits", 21, True, 0), ("cup", 8, True, 0), ("catch", 305, False, 0), ("portal-chain", 5, False, 0), ("vanishing-path", 6, True, 0), ("rope", 4, True, 0), ("mover-timing", 4, True, 0), ("two-ramps", 5, False, 0), ("wall-bridge", 4, True, 0), ("bridge", 7, False, 0)],
-    11: [("catch", 6, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 5, False, 0), ("gravity-flip", 6, True, 0), ("net", 6, True, 0), ("laser-switch", 7, False, 0), ("ledge-roll", 106, True, 0), ("cup", 9, False, 0), ("cover", 6, True, 0), ("wall-bridge", 6, True, 0)],
-    12: [("vanishing-path", 16, True, 0.4), ("laser-switch", 8, True, -0.4), ("rope", 9, False, 0), ("two-ramps", 6, True, 0), ("netted-pits", 2, False, 0), ("netted-pits", 3, True, 0), ("three-netted-pits", 2, False, 0), ("portal-bridges", 2, False, 0), ("portal-bridges", 3, True, 0), ("catch", 307, False, 0)],
-    13: [("mover-timing", 6, True, 0), ("gravity-flip", 10, True, -0.3), ("net", 7, False, 0), ("wall-bridge", 10, True, 0), ("netted-pits", 5, False, 0), ("netted-pits", 6, True, 0), ("three-netted-pits", 4, True, 0), ("three-netted-pits", 5, False, 0), ("portal-bridges", 4, False, 0), ("two-pits", 6, True, 0)],
-    14: [("vanishing-path", 36, True, 0), ("rope", 12, True, 0.4), ("laser-switch", 16, True, 0.3), ("two-ramps", 8, True, 0), ("netted-pits", 7, False, 0), ("three-netted-pits", 6, True, 0), ("three-netted-pits", 7, False, 0), ("portal-bridges", 5, True, 0), ("portal-bridges", 6, False, 0), ("catch", 7, False, 0)],
-    15: [("mover-timing", 8, True, 0), ("gravity-flip", 11, False, -0.7), ("portal-chain", 7, False, 0), ("two-pits", 8, True, 0), ("netted-pits", 8, True, 0), ("netted-pits", 9, False, 0), ("three-netted-pits", 8, True, 0), ("three-netted-pits", 9, False, 0), ("portal-bridges", 7, True, 0), ("portal-bridges", 8, False, 0)],
-    16: [("vanishing-path", 65, False, -0.4), ("rope", 13, False, -0.4), ("laser-switch", 1, False, 0.5), ("net", 14, True, 0.4), ("netted-pits", 10, True, 0), ("netted-pits", 11, False, 0), ("three-netted-pits", 10, True, 0), ("three-netted-pits", 11, False, 0), ("portal-bridges", 9, True, 0), ("portal-bridges", 10, False, 0)],
-    17: [("mover-timing", 9, False, 0), ("gravity-flip", 1, False, -0.5), ("portal-chain", 8, True, 0), ("wall-bridge", 16, True, 0), ("netted-pits", 12, True, 0), ("netted-pits", 13, False, 0), ("three-netted-pits", 12, True, 0), ("three-netted-pits", 13, False, 0), ("portal-bridges", 11, True, 0), ("portal-bridges", 12, False, 0)],
+    3: [("vanishing-path", 1, False, 0), ("cover", 2, True, 0), ("cover", 1003, False, 0), ("cover", 1, False, 0), ("portal-chain", 4, True, 0), ("cover", 112, True, 0), ("portal-chain", 5, False, 0), ("gravity-flip", 1, False, 0), ("two-ramps", 1, False, 0), ("ledge-roll", 2, True, 0)],
+    4: [("mover-timing", 1, False, 0), ("portal-chain", 1, False, 0), ("bridge", 2, True, 0), ("net", 1, False, 0.7), ("gravity-flip", 2, True, 0), ("net", 2, True, -0.7), ("cup", 1, False, 0), ("bridge", 3, False, 0), ("wall-bridge", 101, False, 0), ("cup", 2, True, 0)],
+    5: [("wall-bridge", 1, False, 0), ("wall-bridge", 102, True, 0), ("rope", 1, False, 0), ("portal-chain", 2, True, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("ledge-roll", 3, False, 0), ("two-pits", 101, False, 0), ("two-pits", 1, False, 0), ("laser-switch", 2, True, 0)],
+    6: [("vanishing-path", 2, True, -0.7), ("cover", 5, False, 0), ("cover", 4, True, 0), ("cover", 6, True, 0), ("rope", 2, True, -0.7), ("bridge", 4, True, 0), ("two-ramps", 103, False, 0), ("portal-chain", 7, False, 0), ("gravity-flip", 1, False, -0.5), ("two-ramps", 2, True, 0)],
+    7: [("vanishing-path", 5, False, 0), ("bridge", 5, False, 0), ("ledge-roll", 104, True, 0), ("bridge", 7, False, 0), ("gravity-flip", 10, True, -0.3), ("two-ramps", 8, True, 0), ("portal-chain", 8, True, 0), ("gravity-flip", 4, True, 0), ("two-ramps", 3, False, 0), ("gravity-flip", 1006, True, 0)],
+    8: [("vanishing-path", 2006, True, 0), ("two-ramps", 6, True, 0), ("two-pits", 2, True, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("two-ramps", 5, False, 0), ("portal-chain", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 106, True, 0), ("net", 7, False, 0)],
+    9: [("mover-timing", 2, True, 0), ("ledge-roll", 6, True, 0), ("ledge-roll", 4, True, 0), ("net", 4, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 8, True, 0), ("two-pits", 3, False, 0), ("wall-bridge", 3, False, 0), ("rope", 4, True, 0), ("cup", 4, True, 0)],
+    10: [("mover-timing", 3, False, 0), ("rope", 3, False, 0), ("bridge", 6, True, 0), ("net", 6, True, 0), ("cup", 1009, False, 0), ("wall-bridge", 203, False, 0), ("wall-bridge", 2, True, 0), ("two-pits", 4, True, 0), ("two-pits", 21, True, 0), ("catch", 305, False, 0)],
+    11: [("mover-timing", 4, True, 0), ("wall-bridge", 4, True, 0), ("catch", 6, True, 0), ("wall-bridge", 6, True, 0), ("wall-bridge", 104, True, 0), ("ledge-roll", 5, False, 0), ("two-pits", 5, False, 0), ("cup", 8, True, 0), ("cup", 6, True, 0), ("laser-switch", 1004, True, 0)],
+    12: [("vanishing-path", 65, False, -0.4), ("gravity-flip", 11, False, -0.7), ("rope", 12, True, 0.4), ("net", 14, True, 0.4), ("rope", 9, False, 0), ("wall-bridge", 10, True, 0), ("rope", 13, False, -0.4), ("laser-switch", 8, True, -0.4), ("catch", 307, False, 0), ("two-pits", 6, True, 0)],
+    13: [("vanishing-path", 36, True, 0), ("wall-bridge", 16, True, 0), ("laser-switch", 16, True, 0.3), ("catch", 103, False, 0), ("portal-bridges", 9, True, 0), ("laser-switch", 3, False, 0), ("laser-switch", 7, False, 0), ("portal-bridges", 5, True, 0), ("portal-bridges", 7, True, 0), ("catch", 5, False, 0)],
+    14: [("vanishing-path", 16, True, 0.4), ("portal-bridges", 3, True, 0), ("three-netted-pits", 2, False, 0), ("portal-bridges", 10, False, 0), ("netted-pits", 13, False, 0), ("netted-pits", 5, False, 0), ("netted-pits", 7, False, 0), ("portal-bridges", 8, False, 0), ("portal-bridges", 12, False, 0), ("catch", 2, True, 0)],
+    15: [("mover-timing", 6, True, 0), ("catch", 3, False, 0), ("catch", 4, True, 0), ("netted-pits", 2, False, 0), ("catch", 7, False, 0), ("netted-pits", 10, True, 0), ("three-netted-pits", 12, True, 0), ("portal-bridges", 11, True, 0), ("netted-pits", 3, True, 0), ("netted-pits", 6, True, 0)],
+    16: [("mover-timing", 1008, True, 0), ("three-netted-pits", 6, True, 0), ("portal-bridges", 6, False, 0), ("netted-pits", 8, True, 0), ("netted-pits", 11, False, 0), ("three-netted-pits", 10, True, 0), ("portal-bridges", 2, False, 0), ("three-netted-pits", 4, True, 0), ("netted-pits", 9, False, 0), ("three-netted-pits", 8, True, 0)],
+    17: [("mover-timing", 9, False, 0), ("portal-bridges", 4, False, 0), ("three-netted-pits", 9, False, 0), ("three-netted-pits", 1011, False, 0), ("laser-switch", 1, False, 0.7), ("three-netted-pits", 5, False, 0), ("three-netted-pits", 7, False, 0), ("laser-switch", 1, False, 0.5), ("netted-pits", 12, True, 0), ("three-netted-pits", 13, False, 0)],
 }
 
 
@@ -133,12 +139,51 @@ def renumbered(text, key, new_id):
     return re.sub(r'"%s": \d+' % key, f'"{key}": {new_id}', text, count=1)
 
 
-def order_by_difficulty(chapter):
-    """Gives the chapter's levels its ids easiest first (the plan's order among equals)."""
-    ids = chapter_ids(chapter)
+def much_harder(score, after):
+    """Whether a level of this score is much harder than the hardest of the levels after it."""
+    return bool(after) and round(score - max(after), 1) > STEP_DOWN
+
+
+def numbered_order(ids, scores, rests, earlier):
+    """The range's levels (`ids`, as now numbered) in the order they are to be numbered.
+
+    The levels of `rests` (a well-timed tap wins them) open the range's chapters, easiest first,
+    one each; the others follow by difficulty across the whole range, easiest first, so that each
+    chapter starts about where the one before it ended. Where a level would still stand much
+    harder than the five after it (at a range's start, after the harder end of the range before:
+    `earlier` are the scores of the levels just before this range), the easiest later level close
+    enough to it comes forward to be the fifth after it."""
+    chapters = len(ids) // CHAPTER_SIZE
+    openers = sorted((i for i in ids if i in rests), key=lambda i: (scores[i], i))[:chapters]
+    opener_at = {k * CHAPTER_SIZE: level_id for k, level_id in enumerate(openers)}
+    others = sorted((i for i in ids if i not in openers), key=lambda i: (scores[i], i))
+    free = [n for n in range(len(ids)) if n not in opener_at]
+
+    def order():
+        placed = {**opener_at, **dict(zip(free, others))}
+        return [placed[n] for n in range(len(ids))]
+
+    for n in range(-len(earlier), len(ids)):
+        played = earlier + [scores[i] for i in order()]
+        score = played[n + len(earlier)]
+        if not much_harder(score, played[n + len(earlier) + 1:n + len(earlier) + 6]):
+            continue
+        slots = [k for k, position in enumerate(free) if n < position <= n + 5]
+        later = [k for k in range(slots[-1] + 1, len(others)) if not much_harder(score, [scores[others[k]]])] if slots else []
+        if not later:
+            raise ValueError(f"no level of {ids[0]} to {ids[-1]} is hard enough to follow a level of difficulty {score}")
+        others.insert(slots[-1], others.pop(later[0]))
+    return order()
+
+
+def number_range(first, last):
+    """Gives the generated levels of the range their ids in the order of `numbered_order`."""
+    ids = [i for chapter in PLAN for i in chapter_ids(chapter) if first <= i <= last]
     files = {i: [p.read_text(encoding="utf-8") for p in paths(i)] for i in ids}
-    ranked = sorted(ids, key=lambda i: (json.loads(files[i][2])["difficulty"]["score"], i))
-    for new_id, old_id in zip(ids, ranked):
+    scores = {i: json.loads(files[i][2])["difficulty"]["score"] for i in ids}
+    rests = {i for i in ids if json.loads(files[i][0]).get("tapWins")}
+    earlier = [s["difficulty"]["score"] for i in range(max(1, ids[0] - 5), ids[0]) if (s := stats_of(i))]
+    for new_id, old_id in zip(ids, numbered_order(ids, scores, rests, earlier)):
         level_text, solution_text, stats_text = files[old_id]
         for path, text in zip(paths(new_id), (renumbered(level_text, "id", new_id), renumbered(solution_text, "level", new_id),
                                               renumbered(stats_text, "level", new_id))):
@@ -178,8 +223,8 @@ def make_level(level_id, entry, known, solver, jobs):
         content = level_content(*tried, level_id)
         for path in paths(level_id):
             path.unlink(missing_ok=True)
-        # The chapter's levels from this one on are still those of an earlier run, if any.
-        later = set(chapter_ids((level_id - 1) // CHAPTER_SIZE + 1)) - set(range(level_id))
+        # The plan's levels from this one on are still those of an earlier run, if any.
+        later = {i for chapter in PLAN for i in chapter_ids(chapter) if i >= level_id}
         twin = next((other for other, digest in level_hashes().items() if digest == geometry_hash(content) and other not in later), None)
         if twin:
             print(f"  level {level_id} {tried}: looks like level {twin}", file=sys.stderr)
@@ -204,7 +249,7 @@ def make_level(level_id, entry, known, solver, jobs):
 
 def make_chapter(chapter, known, solver, jobs):
     """Writes and solves the chapter's levels (a level among `known`, solved before under any
-    id, keeps its solution) and numbers them by difficulty; false when one has no fair win."""
+    id, keeps its solution); false when one has no fair win."""
     print(f"chapter {chapter}", flush=True)
     for directory in ("Levels", "Solutions", "LevelStats"):
         (ASSETS / directory).mkdir(parents=True, exist_ok=True)
@@ -213,10 +258,16 @@ def make_chapter(chapter, known, solver, jobs):
     if failed:
         print(f"  chapter {chapter}: levels {failed} have no fair win; change them in the plan", file=sys.stderr)
         return False
-    order_by_difficulty(chapter)
-    unplayable = [level_id for level_id in chapter_ids(chapter) if not played_as_the_game_plays(level_id, solver)]
+    return True
+
+
+def finish_range(first, last, solver):
+    """Numbers the range's generated levels and checks their solutions win as the game plays them."""
+    number_range(first, last)
+    ids = [i for chapter in PLAN for i in chapter_ids(chapter) if first <= i <= last]
+    unplayable = [level_id for level_id in ids if not played_as_the_game_plays(level_id, solver)]
     if unplayable:
-        print(f"  chapter {chapter}: the solutions of levels {unplayable} do not win as the game plays them", file=sys.stderr)
+        print(f"  levels {first} to {last}: the solutions of levels {unplayable} do not win as the game plays them", file=sys.stderr)
         return False
     return True
 
@@ -255,15 +306,10 @@ def planned_entries():
     return entries
 
 
-def difficulty_warnings(scores):
-    """Levels much harder (by more than 2.5) than the hardest of the five after them."""
-    found = []
+def much_harder_levels(scores):
+    """The levels much harder than the hardest of the five after them (`much_harder`)."""
     orders = sorted(scores)
-    for n, level_id in enumerate(orders):
-        after = [scores[i] for i in orders[n + 1:n + 6]]
-        if after and scores[level_id] > max(after) + 2.5:
-            found.append(level_id)
-    return found
+    return [level_id for n, level_id in enumerate(orders) if much_harder(scores[level_id], [scores[i] for i in orders[n + 1:n + 6]])]
 
 
 def describe(entry):
@@ -278,8 +324,11 @@ def docs(entries):
              "`tools/levels/archetypes.py` and a seed (\"mirrored\": turned left to right), solved by",
              "`tamblin-solve`, which writes the reference ink, the star thresholds (3 stars up to 1.25",
              "times the reference ink, 2 up to 1.6 times, the budget 3 times) and the difficulty (1 to 10,",
-             "from the share of random lines that win and the strokes needed). A chapter's levels are",
-             "numbered easiest first. Chapter n opens at the stars the catalogue gives it.", ""]
+             "from the share of random lines that win and the strokes needed). The generated levels",
+             "of each range are numbered by difficulty across the range: a level that a well-timed tap wins",
+             "opens each chapter, the others follow easiest first, and where one would stand more than a",
+             "point harder than the five after it, a later level close to it comes forward. Chapter n opens",
+             "at the stars the catalogue gives it.", ""]
     catalogue = json.loads((ASSETS / "Config" / "all_levels.json").read_text(encoding="utf-8"))
     opening = {c["id"]: c["unlock_next_condition"] for c in catalogue["chapters"]}
     scales = {lv["id"]: lv["star_config"] for lv in catalogue["levels"]}
@@ -333,14 +382,20 @@ def main():
     if not args.docs_only:
         solver = args.build / "tools" / "levels" / "tamblin-solve"
         known = solved_files()
-        for chapter in args.chapters or sorted(PLAN):
-            ok = make_chapter(chapter, known, solver, args.jobs) and ok
+        chapters = args.chapters or sorted(PLAN)
+        for first, last, _, _ in RANGES:
+            made = [chapter for chapter in chapters if first <= chapter_ids(chapter)[0] <= last]
+            solved = [make_chapter(chapter, known, solver, args.jobs) for chapter in made]
+            if made and all(solved):
+                ok = finish_range(first, last, solver) and ok
+            elif made:
+                ok = False
     subprocess.run([sys.executable, str(ROOT / "tools" / "catalogue" / "make_catalogue.py"), "--output", str(ASSETS / "Config" / "all_levels.json")],
                    check=True)
     entries = planned_entries()
     docs(entries)
     scores = {i: s["difficulty"]["score"] for i in range(1, 171) if (s := stats_of(i))}
-    for level_id in difficulty_warnings(scores):
+    for level_id in much_harder_levels(scores):
         print(f"level {level_id} (difficulty {scores[level_id]}) is much harder than the five after it", file=sys.stderr)
     return 0 if ok else 1
 

@@ -1,13 +1,13 @@
 """The shipped level set: no two levels alike, the catalogue as the level files and their solver
-figures say, every mechanism family in each range of levels, and every generated level the one
-its plan writes."""
+figures say, every mechanism family in each range of levels, every generated level the one its
+plan writes, and a difficulty curve with no level much harder than the five after it."""
 import json
 import sys
 import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-from make_level_set import ASSETS, PLAN, RANGES, chapter_ids, geometry_hash, planned_entries  # noqa: E402
+from make_level_set import ASSETS, PLAN, RANGES, STEP_DOWN, chapter_ids, geometry_hash, numbered_order, planned_entries  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "catalogue"))
 from make_catalogue import AUTHORED_STAR_SCALES  # noqa: E402
@@ -88,6 +88,30 @@ class LevelSet(unittest.TestCase):
             for level_id in chapter_ids(chapter):
                 if level_id in self.levels:
                     self.assertIn(level_id, entries, f"level {level_id} is not what any entry of chapter {chapter} writes")
+
+    def test_no_level_is_much_harder_than_the_five_after_it(self):
+        # STEP_DOWN is one point: less than a second stroke adds to the score (1.5) and about twice
+        # the spread between seeds of one archetype, so a step down of a point is a rest; the walls
+        # this keeps out, chapter ends before easy openers, stood 1.1 to 2.9 above the five after.
+        scores = {}
+        for level_id in self.levels:
+            stats_path = ASSETS / "LevelStats" / f"Level{level_id}.json"
+            scores[level_id] = json.loads(stats_path.read_text(encoding="utf-8"))["difficulty"]["score"]
+        orders = sorted(scores)
+        walls = [(level_id, scores[level_id]) for n, level_id in enumerate(orders[:-1])
+                 if round(scores[level_id] - max(scores[i] for i in orders[n + 1:n + 6]), 1) > STEP_DOWN]
+        self.assertEqual(walls, [])
+
+
+class Numbering(unittest.TestCase):
+    def test_tap_levels_open_chapters_the_rest_rise_and_a_close_level_comes_forward_after_a_hard_one(self):
+        # Two chapters: levels 1 and 2 are won by a tap, 3 to 20 rise from 3.0 by a tenth; the
+        # level before them scores 4.6, so one of the first five must score at least 3.6.
+        scores = {1: 2.0, 2: 2.5, **{i: round(3.0 + 0.1 * (i - 3), 1) for i in range(3, 21)}}
+        order = numbered_order(list(range(1, 21)), scores, {1, 2}, [4.6])
+        self.assertEqual(order, [1, 3, 4, 5, 9, 6, 7, 8, 10, 11, 2, *range(12, 21)])
+        with self.assertRaises(ValueError):
+            numbered_order(list(range(1, 21)), scores, {1, 2}, [9.0])
 
 
 if __name__ == "__main__":
