@@ -51,9 +51,9 @@ RANGES = [(1, 50, "easy", "teaches: one idea a level, one or two lines"),
           (111, 170, "hard", "two or three lines, and timing")]
 
 # A level may be this much harder than the hardest of the five after it, and no more. A point is
-# two thirds of a tenfold drop in the share of random lines that win, less than a second stroke
-# adds (1.5), and twice the spread between seeds of one archetype: a dip of that size is a rest
-# after a hard level, a larger one makes the hard level a wall before easier ones.
+# about a fivefold drop in the share of random lines that win (a tenfold one is 1.5, as is a second
+# stroke) and twice the usual spread between seeds of one archetype: a step down of that size is
+# a rest after a hard level, a larger one makes the hard level a wall before easier ones.
 STEP_DOWN = 1.0
 
 # Chapter: its ten levels as (archetype, seed, mirrored, lift), listed as they are numbered. A

@@ -90,9 +90,10 @@ class LevelSet(unittest.TestCase):
                     self.assertIn(level_id, entries, f"level {level_id} is not what any entry of chapter {chapter} writes")
 
     def test_no_level_is_much_harder_than_the_five_after_it(self):
-        # STEP_DOWN is one point: less than a second stroke adds to the score (1.5) and about twice
-        # the spread between seeds of one archetype, so a step down of a point is a rest; the walls
-        # this keeps out, chapter ends before easy openers, stood 1.1 to 2.9 above the five after.
+        # STEP_DOWN is one point: about a fivefold drop in the share of random lines that win, less
+        # than a second stroke adds (1.5) and twice the usual spread between seeds of one
+        # archetype, so a step down of a point is a rest; the walls it keeps out, chapter ends
+        # before easy openers, stood 1.1 to 2.9 above the five after them.
         scores = {}
         for level_id in self.levels:
             stats_path = ASSETS / "LevelStats" / f"Level{level_id}.json"
