@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,42 @@ TEST(Verifier, ALevelWonOnlyByAHairFailsTheRun) {
     EXPECT_EQ(lines[0].rfind("level   1  won      ink ", 0), 0u) << "the unshaken solution still wins: " << lines[0];
     EXPECT_NE(lines[0].find("  shaken 2/10  WON BY A HAIR"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[1], "1 level: 0 won with their stars, robustly, 1 failed");
+}
+
+// A stand-in for the game that wins level 1 but, after its first start, fails every start whose
+// count is a multiple of `failEvery`, as a game that cannot start on a loaded machine would.
+std::filesystem::path FailingGame(const std::filesystem::path& dir, int failEvery) {
+    const std::filesystem::path script = dir / "game.sh";
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "n=$(($(cat \"$(dirname \"$0\")/count\" 2>/dev/null || echo 0) + 1))\n"
+                             "echo $n > \"$(dirname \"$0\")/count\"\n"
+                             "if [ $n -gt 1 ] && [ $((n % " << failEvery << ")) -eq 0 ]; then echo 'cannot open the display' >&2; exit 3; fi\n"
+                             "echo '{\"frames\": 300, \"level\": {\"id\": 1, \"order\": 1, \"ink\": 30, \"stars\": 3, \"outcome\": \"win\"}}'\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+TEST(Verifier, AShakenReplayThatCannotBePlayedIsPlayedOnceMoreAndThenNamed) {
+    struct Case {
+        int failEvery;
+        int exitCode;
+        const char* ending;
+    };
+    for (const Case& c : {Case{2, 0, "  shaken 10/10"}, Case{1, 1, "  shaken 0/10  SHAKEN REPLAY NOT PLAYED: the game failed (3): cannot open the display"}}) {
+        SCOPED_TRACE(c.failEvery);
+        testing::TempDataDir dir;
+        const std::filesystem::path game = FailingGame(dir.path(), c.failEvery);
+        const std::filesystem::path output = dir.path() / "output.txt";
+        const std::string command = std::string(TAMBLIN_VERIFY) + " --jobs 1 --game " + game.string() + " " +
+                                    AssetPath("Solutions/Level1.json") + " > " + output.string() + " 2>/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+        std::ifstream in(output);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, std::string("level   1  won      ink   30  stars 3/3  frames 300") + c.ending);
+    }
 }
 
 }  // namespace

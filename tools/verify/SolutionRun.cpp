@@ -63,7 +63,11 @@ std::string SolutionRun::Line() const {
     if (won && stars < neededStars) line += "  TOO FEW STARS";
     if (shakenPlayed > 0) {
         line += fmt::format("  shaken {0}/{1}", shakenWon, shakenPlayed);
-        if (!robust()) line += "  WON BY A HAIR";
+        if (!shakenError.empty()) {
+            line += "  SHAKEN REPLAY NOT PLAYED: " + shakenError;
+        } else if (!robust()) {
+            line += "  WON BY A HAIR";
+        }
     }
     return line;
 }

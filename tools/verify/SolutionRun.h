@@ -24,9 +24,14 @@ struct SolutionRun {
     // Shaken replays (SolutionPerturbation) played and won; none played when checked is 0.
     int shakenPlayed = 0;
     int shakenWon = 0;
+    // Why a shaken replay could not be played, twice over (the game did not start or gave no
+    // result line): the level is then not proven either way.
+    std::string shakenError;
 
     bool wonWithStars() const { return error.empty() && won && stars >= neededStars; }
-    bool robust() const { return shakenPlayed == 0 || shakenWon >= SolutionPerturbation::kWinsNeeded; }
+    bool robust() const {
+        return shakenPlayed == 0 || (shakenError.empty() && shakenWon >= SolutionPerturbation::kWinsNeeded);
+    }
     bool passed() const { return wonWithStars() && robust(); }
     // "level  12  won   ink   35  stars 3/3  frames 480  shaken 10/10" ("challenge   3  won
     // frames 300  shaken 10/10"), or the reason it failed.

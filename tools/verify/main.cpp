@@ -121,16 +121,26 @@ std::vector<SolutionRun> PlayAll(const std::filesystem::path& game, const std::v
         for (int r = 0; r < SolutionPerturbation::kReplays; ++r) replays.emplace_back(i, r);
     }
     std::vector<char> won(replays.size(), 0);
+    std::vector<std::string> errors(replays.size());
     done = 0;
     RunAll(replays.size(), jobCount, [&](size_t t) {
         const auto [i, r] = replays[t];
-        const SolutionRun shaken = tamblin::verify::PlaySolution(game, SolutionPerturbation::Replay(solutions[i], r), runs[i].solution);
+        const Solution shakenSolution = SolutionPerturbation::Replay(solutions[i], r);
+        SolutionRun shaken = tamblin::verify::PlaySolution(game, shakenSolution, runs[i].solution);
+        // A play that told nothing (the game did not start, or died) says nothing about the level:
+        // it is played once more before it counts.
+        if (!shaken.error.empty()) shaken = tamblin::verify::PlaySolution(game, shakenSolution, runs[i].solution);
         won[t] = shaken.error.empty() && shaken.won;
+        errors[t] = shaken.error;
     }, [&](size_t) {
         if (tty && ++done % 10 == 0) std::cerr << "\rshaking: " << done << "/" << replays.size() << "   " << std::flush;
     });
     if (tty && !replays.empty()) std::cerr << "\n";
-    for (size_t t = 0; t < replays.size(); ++t) runs[replays[t].first].shakenWon += won[t];
+    for (size_t t = 0; t < replays.size(); ++t) {
+        SolutionRun& run = runs[replays[t].first];
+        run.shakenWon += won[t];
+        if (run.shakenError.empty()) run.shakenError = errors[t];
+    }
     return runs;
 }
 
