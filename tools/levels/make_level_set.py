@@ -18,6 +18,7 @@ import json
 import re
 import subprocess
 import sys
+from collections import Counter
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
@@ -60,21 +61,21 @@ STEP_DOWN = 1.0
 # mirrored level is the archetype's level turned left to right; lift moves the whole level up
 # (down when negative). Once solved, the levels of each range are numbered by `numbered_order`.
 PLAN = {
-    3: [("vanishing-path", 1, False, 0), ("cover", 2, True, 0), ("cover", 1003, False, 0), ("cover", 1, False, 0), ("portal-chain", 4, True, 0), ("cover", 112, True, 0), ("portal-chain", 5, False, 0), ("gravity-flip", 1, False, 0), ("two-ramps", 1, False, 0), ("ledge-roll", 2, True, 0)],
-    4: [("mover-timing", 1, False, 0), ("portal-chain", 1, False, 0), ("bridge", 2, True, 0), ("net", 1, False, 0.7), ("gravity-flip", 2, True, 0), ("net", 2, True, -0.7), ("cup", 1, False, 0), ("bridge", 3, False, 0), ("wall-bridge", 101, False, 0), ("cup", 2, True, 0)],
-    5: [("wall-bridge", 1, False, 0), ("wall-bridge", 102, True, 0), ("rope", 1, False, 0), ("portal-chain", 2, True, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("ledge-roll", 3, False, 0), ("two-pits", 101, False, 0), ("two-pits", 1, False, 0), ("laser-switch", 2, True, 0)],
-    6: [("vanishing-path", 2, True, -0.7), ("cover", 5, False, 0), ("cover", 4, True, 0), ("cover", 6, True, 0), ("rope", 2, True, -0.7), ("bridge", 4, True, 0), ("two-ramps", 103, False, 0), ("portal-chain", 7, False, 0), ("gravity-flip", 1, False, -0.5), ("two-ramps", 2, True, 0)],
-    7: [("vanishing-path", 5, False, 0), ("bridge", 5, False, 0), ("ledge-roll", 104, True, 0), ("bridge", 7, False, 0), ("gravity-flip", 10, True, -0.3), ("two-ramps", 8, True, 0), ("portal-chain", 8, True, 0), ("gravity-flip", 4, True, 0), ("two-ramps", 3, False, 0), ("gravity-flip", 1006, True, 0)],
-    8: [("vanishing-path", 2006, True, 0), ("two-ramps", 6, True, 0), ("two-pits", 2, True, 0), ("gravity-flip", 5, False, 0), ("net", 5, False, 0), ("two-ramps", 5, False, 0), ("portal-chain", 3, False, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 106, True, 0), ("net", 7, False, 0)],
-    9: [("mover-timing", 2, True, 0), ("ledge-roll", 6, True, 0), ("ledge-roll", 4, True, 0), ("net", 4, True, 0), ("ledge-roll", 7, False, 0), ("two-pits", 8, True, 0), ("two-pits", 3, False, 0), ("wall-bridge", 3, False, 0), ("rope", 4, True, 0), ("cup", 4, True, 0)],
-    10: [("mover-timing", 3, False, 0), ("rope", 3, False, 0), ("bridge", 6, True, 0), ("net", 6, True, 0), ("cup", 1009, False, 0), ("wall-bridge", 203, False, 0), ("wall-bridge", 2, True, 0), ("two-pits", 4, True, 0), ("two-pits", 21, True, 0), ("catch", 305, False, 0)],
-    11: [("mover-timing", 4, True, 0), ("wall-bridge", 4, True, 0), ("catch", 6, True, 0), ("wall-bridge", 6, True, 0), ("wall-bridge", 104, True, 0), ("ledge-roll", 5, False, 0), ("two-pits", 5, False, 0), ("cup", 8, True, 0), ("cup", 6, True, 0), ("laser-switch", 1004, True, 0)],
-    12: [("vanishing-path", 65, False, -0.4), ("gravity-flip", 11, False, -0.7), ("rope", 12, True, 0.4), ("net", 14, True, 0.4), ("rope", 9, False, 0), ("wall-bridge", 10, True, 0), ("rope", 13, False, -0.4), ("laser-switch", 8, True, -0.4), ("catch", 307, False, 0), ("two-pits", 6, True, 0)],
-    13: [("vanishing-path", 36, True, 0), ("wall-bridge", 16, True, 0), ("laser-switch", 16, True, 0.3), ("catch", 103, False, 0), ("portal-bridges", 9, True, 0), ("laser-switch", 3, False, 0), ("laser-switch", 7, False, 0), ("portal-bridges", 5, True, 0), ("portal-bridges", 7, True, 0), ("catch", 5, False, 0)],
-    14: [("vanishing-path", 16, True, 0.4), ("portal-bridges", 3, True, 0), ("three-netted-pits", 2, False, 0), ("portal-bridges", 10, False, 0), ("netted-pits", 13, False, 0), ("netted-pits", 5, False, 0), ("netted-pits", 7, False, 0), ("portal-bridges", 8, False, 0), ("portal-bridges", 12, False, 0), ("catch", 2, True, 0)],
-    15: [("mover-timing", 6, True, 0), ("catch", 3, False, 0), ("catch", 4, True, 0), ("netted-pits", 2, False, 0), ("catch", 7, False, 0), ("netted-pits", 10, True, 0), ("three-netted-pits", 12, True, 0), ("portal-bridges", 11, True, 0), ("netted-pits", 3, True, 0), ("netted-pits", 6, True, 0)],
-    16: [("mover-timing", 1008, True, 0), ("three-netted-pits", 6, True, 0), ("portal-bridges", 6, False, 0), ("netted-pits", 8, True, 0), ("netted-pits", 11, False, 0), ("three-netted-pits", 10, True, 0), ("portal-bridges", 2, False, 0), ("three-netted-pits", 4, True, 0), ("netted-pits", 9, False, 0), ("three-netted-pits", 8, True, 0)],
-    17: [("mover-timing", 9, False, 0), ("portal-bridges", 4, False, 0), ("three-netted-pits", 9, False, 0), ("three-netted-pits", 1011, False, 0), ("laser-switch", 1, False, 0.7), ("three-netted-pits", 5, False, 0), ("three-netted-pits", 7, False, 0), ("laser-switch", 1, False, 0.5), ("netted-pits", 12, True, 0), ("three-netted-pits", 13, False, 0)],
+    3: [("vanishing-path", 1, False, 0), ("cover", 2, True, 0), ("portal-chain", 4, True, 0), ("cover", 1003, False, 0), ("portal-chain", 5, False, 0), ("gravity-flip", 1, False, 0), ("two-ramps", 1, False, 0), ("ledge-roll", 2, True, 0), ("bridge", 2, True, 0), ("net", 1, False, 0.7)],
+    4: [("mover-timing", 1, False, 0), ("cover", 1, False, 0), ("portal-chain", 1, False, 0), ("cover", 112, True, 0), ("gravity-flip", 2, True, 0), ("net", 2, True, -0.7), ("cup", 1, False, 0), ("bridge", 3, False, 0), ("wall-bridge", 101, False, 0), ("rope", 1, False, 0)],
+    5: [("cup", 2, True, 0), ("wall-bridge", 1, False, 0), ("portal-chain", 2, True, 0), ("wall-bridge", 102, True, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("ledge-roll", 3, False, 0), ("two-pits", 101, False, 0), ("laser-switch", 2, True, 0), ("two-pits", 1, False, 0)],
+    6: [("vanishing-path", 2, True, -0.7), ("cover", 5, False, 0), ("bridge", 4, True, 0), ("cover", 4, True, 0), ("two-pits", 8, True, 0), ("two-ramps", 103, False, 0), ("portal-chain", 7, False, 0), ("gravity-flip", 1, False, -0.5), ("two-ramps", 2, True, 0), ("bridge", 5, False, 0)],
+    7: [("vanishing-path", 5, False, 0), ("ledge-roll", 104, True, 0), ("cover", 6, True, 0), ("bridge", 7, False, 0), ("gravity-flip", 10, True, -0.3), ("two-ramps", 8, True, 0), ("portal-chain", 8, True, 0), ("gravity-flip", 4, True, 0), ("two-ramps", 3, False, 0), ("two-pits", 2, True, 0)],
+    8: [("vanishing-path", 2006, True, 0), ("net", 5, False, 0), ("gravity-flip", 1006, True, 0), ("two-ramps", 6, True, 0), ("gravity-flip", 5, False, 0), ("two-ramps", 5, False, 0), ("portal-chain", 3, False, 0), ("ledge-roll", 106, True, 0), ("net", 7, False, 0), ("ledge-roll", 6, True, 0)],
+    9: [("mover-timing", 2, True, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 4, True, 0), ("net", 4, True, 0), ("two-pits", 3, False, 0), ("wall-bridge", 3, False, 0), ("rope", 4, True, 0), ("cup", 4, True, 0), ("bridge", 6, True, 0), ("wall-bridge", 203, False, 0)],
+    10: [("mover-timing", 3, False, 0), ("ledge-roll", 7, False, 0), ("rope", 2, True, -0.7), ("net", 6, True, 0), ("rope", 3, False, 0), ("cup", 1009, False, 0), ("wall-bridge", 2, True, 0), ("two-pits", 4, True, 0), ("catch", 305, False, 0), ("wall-bridge", 4, True, 0)],
+    11: [("mover-timing", 4, True, 0), ("two-pits", 21, True, 0), ("catch", 6, True, 0), ("wall-bridge", 6, True, 0), ("ledge-roll", 5, False, 0), ("wall-bridge", 104, True, 0), ("two-pits", 5, False, 0), ("cup", 8, True, 0), ("laser-switch", 1004, True, 0), ("cup", 6, True, 0)],
+    12: [("vanishing-path", 65, False, -0.4), ("gravity-flip", 11, False, -0.7), ("rope", 12, True, 0.4), ("net", 14, True, 0.4), ("wall-bridge", 10, True, 0), ("laser-switch", 8, True, -0.4), ("catch", 307, False, 0), ("portal-bridges", 9, True, 0), ("three-netted-pits", 2, False, 0), ("netted-pits", 13, False, 0)],
+    13: [("vanishing-path", 36, True, 0), ("rope", 9, False, 0), ("two-pits", 6, True, 0), ("wall-bridge", 16, True, 0), ("portal-bridges", 5, True, 0), ("netted-pits", 5, False, 0), ("portal-bridges", 7, True, 0), ("three-netted-pits", 6, True, 0), ("netted-pits", 7, False, 0), ("three-netted-pits", 12, True, 0)],
+    14: [("vanishing-path", 16, True, 0.4), ("rope", 13, False, -0.4), ("laser-switch", 16, True, 0.3), ("catch", 103, False, 0), ("portal-bridges", 3, True, 0), ("netted-pits", 2, False, 0), ("portal-bridges", 10, False, 0), ("three-netted-pits", 4, True, 0), ("netted-pits", 10, True, 0), ("three-netted-pits", 10, True, 0)],
+    15: [("mover-timing", 6, True, 0), ("laser-switch", 3, False, 0), ("catch", 5, False, 0), ("laser-switch", 7, False, 0), ("portal-bridges", 8, False, 0), ("netted-pits", 3, True, 0), ("portal-bridges", 12, False, 0), ("three-netted-pits", 9, False, 0), ("netted-pits", 6, True, 0), ("three-netted-pits", 8, True, 0)],
+    16: [("mover-timing", 1008, True, 0), ("catch", 2, True, 0), ("portal-bridges", 11, True, 0), ("catch", 3, False, 0), ("portal-bridges", 6, False, 0), ("netted-pits", 8, True, 0), ("three-netted-pits", 1011, False, 0), ("netted-pits", 11, False, 0), ("laser-switch", 1, False, 0.7), ("three-netted-pits", 5, False, 0)],
+    17: [("mover-timing", 9, False, 0), ("catch", 4, True, 0), ("portal-bridges", 2, False, 0), ("catch", 7, False, 0), ("netted-pits", 9, False, 0), ("portal-bridges", 4, False, 0), ("three-netted-pits", 7, False, 0), ("laser-switch", 1, False, 0.5), ("netted-pits", 12, True, 0), ("three-netted-pits", 13, False, 0)],
 }
 
 
@@ -144,20 +145,82 @@ def much_harder(score, after):
     return bool(after) and round(score - max(after), 1) > STEP_DOWN
 
 
-def numbered_order(ids, scores, rests, earlier):
+# A chapter holds no more than this many levels of one archetype, where the range allows it.
+SAME_KIND = 2
+# How many of the easiest levels not yet numbered a chapter deals its next level from.
+DEAL_WINDOW = 6
+
+
+def dealt_chapters(others, kinds, sizes):
+    """The levels of `others` (easiest first) dealt into chapters of `sizes` levels: each next level
+    is the easiest of the next DEAL_WINDOW whose archetype (`kinds`) the chapter has fewest of, so
+    no archetype comes more than SAME_KIND times a chapter; where more of one archetype are left
+    than the later chapters could take, the chapter takes its easiest ones late in the chapter."""
+    left = list(others)
+    chapters = []
+    for n, (size, opener) in enumerate(sizes):
+        later = len(sizes) - n - 1
+        members = []
+        count = Counter([kinds[opener]] if opener is not None else [])
+        while len(members) < size:
+            pool = Counter(kinds[i] for i in left)
+            due = {kind: pool[kind] - SAME_KIND * later for kind in pool if pool[kind] > SAME_KIND * later}
+            if sum(due.values()) >= size - len(members):
+                pick = next(i for i in left if kinds[i] in due)
+            else:
+                window = left[:DEAL_WINDOW]
+                pick = min(window, key=lambda i: (count[kinds[i]] >= SAME_KIND, count[kinds[i]], window.index(i)))
+            left.remove(pick)
+            members.append(pick)
+            count[kinds[pick]] += 1
+        chapters.append(members)
+    return chapters
+
+
+def apart(members, kinds, scores, before):
+    """A chapter's members easiest first; a level that would follow one of its own archetype
+    gives its place to the next level of another, or, with none after it, goes back to the latest
+    place between two others (`before`: the archetype just before the members)."""
+    order = sorted(members, key=lambda i: (scores[i], i))
+
+    def kind_at(n):
+        return kinds[order[n]] if n >= 0 else before
+
+    for n in range(len(order)):
+        if kinds[order[n]] != kind_at(n - 1):
+            continue
+        other = next((k for k in range(n + 1, len(order)) if kinds[order[k]] != kind_at(n - 1)), None)
+        if other is not None:
+            order.insert(n, order.pop(other))
+            continue
+        kind = kinds[order[n]]
+        back = next((k for k in range(n - 1, 0, -1) if kind_at(k - 1) != kind and kind_at(k) != kind), None)
+        if back is not None:
+            order.insert(back, order.pop(n))
+    return order
+
+
+def numbered_order(ids, scores, rests, earlier, kinds=None):
     """The range's levels (`ids`, as now numbered) in the order they are to be numbered.
 
     The levels of `rests` (a well-timed tap wins them) open the range's chapters, easiest first,
-    one each; the others follow by difficulty across the whole range, easiest first, so that each
-    chapter starts about where the one before it ended. Where a level would still stand much
-    harder than the five after it (at a range's start, after the harder end of the range before:
-    `earlier` are the scores of the levels just before this range), the easiest later level close
-    enough to it comes forward to be the fifth after it."""
+    one each; the others are dealt into chapters by difficulty across the whole range, easiest
+    first, spreading archetypes (`kinds`, level id: archetype; none given, each its own) over the
+    chapters (`dealt_chapters`), so that each chapter starts about where the one before it ended
+    and none asks the same puzzle again and again. Where a level would still stand much harder than
+    the five after it (at a range's start, after the harder end of the range before: `earlier` are
+    the scores of the levels just before this range), the easiest later level close enough to it
+    comes forward to be the fifth after it."""
+    kinds = kinds or {i: i for i in ids}
     chapters = len(ids) // CHAPTER_SIZE
     openers = sorted((i for i in ids if i in rests), key=lambda i: (scores[i], i))[:chapters]
-    opener_at = {k * CHAPTER_SIZE: level_id for k, level_id in enumerate(openers)}
     others = sorted((i for i in ids if i not in openers), key=lambda i: (scores[i], i))
+    sizes = [(CHAPTER_SIZE - 1, openers[k]) if k < len(openers) else (CHAPTER_SIZE, None) for k in range(chapters)]
+    opener_at = {k * CHAPTER_SIZE: level_id for k, level_id in enumerate(openers)}
     free = [n for n in range(len(ids)) if n not in opener_at]
+    dealt = [apart(members, kinds, scores, kinds[opener] if opener is not None else None)
+             for (_, opener), members in zip(sizes, dealt_chapters(others, kinds, sizes))]
+    others = [i for members in dealt for i in members]
 
     def order():
         placed = {**opener_at, **dict(zip(free, others))}
@@ -169,7 +232,8 @@ def numbered_order(ids, scores, rests, earlier):
         if not much_harder(score, played[n + len(earlier) + 1:n + len(earlier) + 6]):
             continue
         slots = [k for k, position in enumerate(free) if n < position <= n + 5]
-        later = [k for k in range(slots[-1] + 1, len(others)) if not much_harder(score, [scores[others[k]]])] if slots else []
+        later = sorted((k for k in range(slots[-1] + 1, len(others)) if not much_harder(score, [scores[others[k]]])),
+                       key=lambda k: (scores[others[k]], k)) if slots else []
         if not later:
             raise ValueError(f"no level of {ids[0]} to {ids[-1]} is hard enough to follow a level of difficulty {score}")
         others.insert(slots[-1], others.pop(later[0]))
@@ -183,7 +247,8 @@ def number_range(first, last):
     scores = {i: json.loads(files[i][2])["difficulty"]["score"] for i in ids}
     rests = {i for i in ids if json.loads(files[i][0]).get("tapWins")}
     earlier = [s["difficulty"]["score"] for i in range(max(1, ids[0] - 5), ids[0]) if (s := stats_of(i))]
-    for new_id, old_id in zip(ids, numbered_order(ids, scores, rests, earlier)):
+    kinds = {i: PLAN[chapter][k][0] for chapter in PLAN for k, i in enumerate(chapter_ids(chapter)) if i in files}
+    for new_id, old_id in zip(ids, numbered_order(ids, scores, rests, earlier, kinds)):
         level_text, solution_text, stats_text = files[old_id]
         for path, text in zip(paths(new_id), (renumbered(level_text, "id", new_id), renumbered(solution_text, "level", new_id),
                                               renumbered(stats_text, "level", new_id))):
@@ -326,7 +391,8 @@ def docs(entries):
              "times the reference ink, 2 up to 1.6 times, the budget 3 times) and the difficulty (1 to 10,",
              "from the share of random lines that win and the strokes needed). The generated levels",
              "of each range are numbered by difficulty across the range: a level that a well-timed tap wins",
-             "opens each chapter, the others follow easiest first, and where one would stand more than a",
+             "opens each chapter, the others follow easiest first, dealt so that no chapter has one",
+             "archetype more than twice or twice running, and where one would stand more than a",
              "point harder than the five after it, a later level close to it comes forward. Chapter n opens",
              "at the stars the catalogue gives it.", ""]
     catalogue = json.loads((ASSETS / "Config" / "all_levels.json").read_text(encoding="utf-8"))

@@ -1,13 +1,15 @@
 """The shipped level set: no two levels alike, the catalogue as the level files and their solver
 figures say, every mechanism family in each range of levels, every generated level the one its
-plan writes, and a difficulty curve with no level much harder than the five after it."""
+plan writes, a difficulty curve with no level much harder than the five after it, and no
+archetype more than twice a chapter."""
 import json
 import sys
+from collections import Counter
 import unittest
 from pathlib import Path
 
 sys.dont_write_bytecode = True
-from make_level_set import ASSETS, PLAN, RANGES, STEP_DOWN, chapter_ids, geometry_hash, numbered_order, planned_entries  # noqa: E402
+from make_level_set import ASSETS, PLAN, RANGES, SAME_KIND, STEP_DOWN, chapter_ids, geometry_hash, numbered_order, planned_entries  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "catalogue"))
 from make_catalogue import AUTHORED_STAR_SCALES  # noqa: E402
@@ -89,6 +91,14 @@ class LevelSet(unittest.TestCase):
                 if level_id in self.levels:
                     self.assertIn(level_id, entries, f"level {level_id} is not what any entry of chapter {chapter} writes")
 
+    def test_no_chapter_has_an_archetype_more_than_twice_or_twice_running(self):
+        entries = planned_entries()
+        for chapter in PLAN:
+            kinds = [entries[i][0] for i in chapter_ids(chapter) if i in entries]
+            with self.subTest(chapter=chapter):
+                self.assertLessEqual(max(Counter(kinds).values()), SAME_KIND, kinds)
+                self.assertEqual([a for a, b in zip(kinds, kinds[1:]) if a == b], [])
+
     def test_no_level_is_much_harder_than_the_five_after_it(self):
         # STEP_DOWN is one point: about a fivefold drop in the share of random lines that win, less
         # than a second stroke adds (1.5) and twice the usual spread between seeds of one
@@ -113,6 +123,18 @@ class Numbering(unittest.TestCase):
         self.assertEqual(order, [1, 3, 4, 5, 9, 6, 7, 8, 10, 11, 2, *range(12, 21)])
         with self.assertRaises(ValueError):
             numbered_order(list(range(1, 21)), scores, {1, 2}, [9.0])
+
+    def test_archetypes_spread_over_chapters_and_a_crowded_one_starts_early(self):
+        # Two chapters rising by a tenth: the four easiest are covers, the next four nets, and the
+        # four hardest ropes, which the last chapter alone could not hold two of each.
+        scores = {i: round(3.0 + 0.1 * i, 1) for i in range(1, 21)}
+        kinds = {**{i: "cover" for i in range(1, 5)}, **{i: "net" for i in range(5, 9)},
+                 **dict(zip(range(9, 17), "cdefghij")), **{i: "rope" for i in range(17, 21)}}
+        order = numbered_order(list(range(1, 21)), scores, set(), [], kinds)
+        self.assertEqual(order, [1, 5, 2, 6, 9, 10, 11, 18, 12, 17, 3, 7, 4, 8, 13, 14, 15, 20, 16, 19])
+        for chapter in (order[:10], order[10:]):
+            self.assertLessEqual(max(Counter(kinds[i] for i in chapter).values()), 2)
+        self.assertEqual([a for a, b in zip(order, order[1:]) if kinds[a] == kinds[b]], [])
 
 
 if __name__ == "__main__":
