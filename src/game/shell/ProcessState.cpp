@@ -1,6 +1,7 @@
 #include "game/shell/ProcessState.h"
 
 #include "game/core/GameOptions.h"
+#include "game/core/GameRandom.h"
 #include "game/core/Reg.h"
 #include "game/economy/CurrencyManager.h"
 #include "game/economy/PaymentController.h"
@@ -14,6 +15,14 @@
 #include "game/shell/SceneBaseController.h"
 
 namespace tamblin {
+
+namespace {
+
+// Chance in a test starts from this seed, so that a test draws the same lucky spins, challenge
+// picks and coin paths on every run.
+constexpr uint32_t kTestSeed = 1;
+
+}  // namespace
 
 void ProcessState::RestartStores() {
     GameRecord::ResetForTests();
@@ -33,6 +42,7 @@ void ProcessState::ResetForTests() {
     PaymentController::ResetForTests();
     DontDestroyLoader::UseBridge(nullptr);
     SceneBaseController::SetDialogBackKeyHandler(nullptr);
+    GameRandom::Seed(kTestSeed);
 }
 
 }  // namespace tamblin

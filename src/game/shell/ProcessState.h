@@ -14,7 +14,7 @@ public:
     static void RestartStores();
     // RestartStores, and the registry with it: the bus loses every listener, the platform
     // interface and the start-up loader's bridge are dropped, every flag is back to its first
-    // value, and no dialog stack answers the back key.
+    // value, no dialog stack answers the back key, and the game's chance starts from one seed.
     static void ResetForTests();
 };
 
