@@ -10,13 +10,11 @@ Usage: make_challenge.py [--check] [--assets DIR]
   --check   exit 1 when a file on disk differs from what would be written
   --assets  the assets folder (default: assets, from the repository root)
 """
-import argparse
-import json
 import sys
-from pathlib import Path
 
-from make_dialogs import (AMBER_DARK, BLUE, BLUE_DARK, GREEN, GREEN_DARK, GREY, INK, PAPER, WHITE,
-                          close_button, coin_counter, dialog, image, moving_button, picture, rect, ref, stretch, text)
+from make_dialogs import (AMBER_DARK, BLUE, BLUE_DARK, GREEN, GREEN_DARK, GREY, INK, PAPER, WHITE, close_button,
+                          coin_counter, dialog, image, moving_button, picture, rect, ref, stretch, text,
+                          write_json_assets)
 
 ART = "Image/Challenge/"
 NAV_HEIGHT = 200  # widget units; the painter takes no strokes in this band
@@ -148,23 +146,7 @@ ASSETS = {
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    parser.add_argument("--assets", default="assets")
-    args = parser.parse_args()
-    stale = []
-    for name, make in ASSETS.items():
-        path = Path(args.assets) / name
-        content = json.dumps(make(), indent=1) + "\n"
-        if args.check:
-            if not path.exists() or path.read_text() != content:
-                stale.append(str(path))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(content)
-    if stale:
-        print("not what tools/art/make_challenge.py writes: " + ", ".join(stale))
-        sys.exit(1)
+    sys.exit(write_json_assets("tools/art/make_challenge.py", {name: make() for name, make in ASSETS.items()}))
 
 
 if __name__ == "__main__":

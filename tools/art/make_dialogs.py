@@ -479,27 +479,35 @@ def hint_by_coin_dialog():
         "reminderCheckImage": ref("checkMark"), "coinText": ref("coinText")})
 
 
-def main():
+def write_json_assets(script, files):
+    """The command line of a script that writes JSON assets: files maps a path under the assets to
+    its content. With --check, nothing is written and the exit status is 1 when a file on disk
+    differs from what would be written."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--assets", default="assets")
     args = parser.parse_args()
-    out = Path(args.assets) / "Dialogs"
     stale = []
-    for make in (setting_dialog, pause_dialog, prompt_dialog, loading_dialog, unlock_tip_dialog,
-                 diffcult_guide_dialog, level_result_dialog, hint_reminder_dialog, hint_by_coin_dialog):
-        asset = make()
-        path = out / (asset["name"] + ".json")
-        text = json.dumps(asset, indent=1) + "\n"
+    for name, content in files.items():
+        path = Path(args.assets) / name
+        text = json.dumps(content, indent=1) + "\n"
         if args.check:
             if not path.exists() or path.read_text() != text:
                 stale.append(str(path))
         else:
-            out.mkdir(parents=True, exist_ok=True)
+            path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text)
     if stale:
-        print("not what tools/art/make_dialogs.py writes: " + ", ".join(stale))
-        sys.exit(1)
+        print(f"not what {script} writes: " + ", ".join(stale), file=sys.stderr)
+        return 1
+    return 0
+
+
+def main():
+    dialogs = (setting_dialog, pause_dialog, prompt_dialog, loading_dialog, unlock_tip_dialog,
+               diffcult_guide_dialog, level_result_dialog, hint_reminder_dialog, hint_by_coin_dialog)
+    assets = [make() for make in dialogs]
+    sys.exit(write_json_assets("tools/art/make_dialogs.py", {f"Dialogs/{a['name']}.json": a for a in assets}))
 
 
 if __name__ == "__main__":

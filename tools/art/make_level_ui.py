@@ -13,12 +13,10 @@ Usage: make_level_ui.py [--check] [--assets DIR]
   --check   exit 1 when the file on disk differs from what would be written
   --assets  the assets folder (default: assets, from the repository root)
 """
-import argparse
-import json
 import sys
-from pathlib import Path
 
-from make_dialogs import AMBER, AMBER_DARK, BOLD, INK, MIDDLE_CENTER, PAPER, WHITE, image, rect, ref, stretch, text
+from make_dialogs import (AMBER, AMBER_DARK, BOLD, INK, MIDDLE_CENTER, PAPER, WHITE, image, rect, ref, stretch, text,
+                          write_json_assets)
 
 NAV_HEIGHT = 200      # widget units; the painter takes no strokes in this band
 BOTTOM_HEIGHT = 120   # widget units
@@ -149,19 +147,7 @@ def level_ui():
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    parser.add_argument("--assets", default="assets")
-    args = parser.parse_args()
-    path = Path(args.assets) / "Prefabs" / "LevelUI.json"
-    content = json.dumps(level_ui(), indent=1) + "\n"
-    if args.check:
-        if not path.exists() or path.read_text() != content:
-            print("not what tools/art/make_level_ui.py writes: " + str(path))
-            sys.exit(1)
-        return
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(content)
+    sys.exit(write_json_assets("tools/art/make_level_ui.py", {"Prefabs/LevelUI.json": level_ui()}))
 
 
 if __name__ == "__main__":

@@ -8,15 +8,11 @@ Widths stay within 860 canvas units around the centre, so every screen fits from
 
 Usage: make_menus.py [--check] [--assets DIR]
 """
-import argparse
-import json
 import sys
-from pathlib import Path
 
 from make_dialogs import (AMBER, AMBER_DARK, BLUE, BLUE_DARK, BOLD, GREEN, GREEN_DARK, GREY, INK, MENU,
-                          MIDDLE_CENTER, MIDDLE_LEFT, PAPER, PURPLE, PURPLE_DARK, RED, RED_DARK,
-                          SHADOW, WHITE, back_button, icon, image, rect, ref, round_button,
-                          stretch, text)
+                          MIDDLE_CENTER, MIDDLE_LEFT, PAPER, PURPLE, PURPLE_DARK, RED, RED_DARK, SHADOW, WHITE,
+                          back_button, icon, image, rect, ref, round_button, stretch, text, write_json_assets)
 
 GROUND = "#F4EFE1"
 LINE = "#E2DACB"
@@ -288,22 +284,7 @@ def outputs():
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    parser.add_argument("--assets", default="assets")
-    args = parser.parse_args()
-    stale = []
-    for name, content in outputs().items():
-        path = Path(args.assets) / name
-        body = json.dumps(content, indent=1) + "\n"
-        if args.check:
-            if not path.exists() or path.read_text() != body:
-                stale.append(str(path))
-        else:
-            path.write_text(body)
-    if stale:
-        print("Out of date (run tools/art/make_menus.py):", *stale, sep="\n  ")
-        sys.exit(1)
+    sys.exit(write_json_assets("tools/art/make_menus.py", outputs()))
 
 
 if __name__ == "__main__":

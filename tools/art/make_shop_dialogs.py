@@ -9,15 +9,13 @@ Usage: make_shop_dialogs.py [--check] [--assets DIR]
   --check   exit 1 when a file on disk differs from what would be written
   --assets  the assets folder (default: assets, from the repository root)
 """
-import argparse
-import json
 import math
 import sys
-from pathlib import Path
 
 from make_dialogs import (AMBER, AMBER_DARK, BLUE, BOLD, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, MIDDLE_LEFT,
-                          PAPER, PURPLE, RED, SHADOW, WHITE, anchored, card, close_button, dialog, group, hidden, image,
-                          moving_button, picture, rect, ref, round_button, stars_row, stretch, text)
+                          PAPER, PURPLE, RED, SHADOW, WHITE, anchored, card, close_button, dialog, group, hidden,
+                          image, moving_button, picture, rect, ref, round_button, stars_row, stretch, text,
+                          write_json_assets)
 
 VIDEO, VIDEO_DARK = "#6A73BD", "#545B95"
 PAGE = "#F4EFE3"
@@ -297,24 +295,9 @@ ASSETS = [("Dialogs", shop_dialog), ("Prefabs", shop_ball_element), ("Prefabs", 
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--check", action="store_true")
-    parser.add_argument("--assets", default="assets")
-    args = parser.parse_args()
-    stale = []
-    for folder, make in ASSETS:
-        asset = make()
-        path = Path(args.assets) / folder / (asset["name"] + ".json")
-        body = json.dumps(asset, indent=1) + "\n"
-        if args.check:
-            if not path.exists() or path.read_text() != body:
-                stale.append(str(path))
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(body)
-    if stale:
-        print("not what tools/art/make_shop_dialogs.py writes: " + ", ".join(stale))
-        sys.exit(1)
+    assets = [(folder, make()) for folder, make in ASSETS]
+    sys.exit(write_json_assets("tools/art/make_shop_dialogs.py",
+                               {f"{folder}/{asset['name']}.json": asset for folder, asset in assets}))
 
 
 if __name__ == "__main__":
