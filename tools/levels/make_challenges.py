@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
-from make_solutions import render, trace  # noqa: E402
+from make_solutions import render, trace, write_texts  # noqa: E402
 from solutions import SOLUTIONS  # noqa: E402
 from challenge_plan import PLAN  # noqa: E402
 
@@ -122,17 +122,7 @@ def main():
     parser.add_argument("--check", action="store_true")
     parser.add_argument("--assets", type=Path, default=ROOT / "assets")
     args = parser.parse_args()
-    stale = []
-    for path, text in outputs(args.assets).items():
-        if args.check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(path)
-        else:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-    for path in stale:
-        print(f"{path} is out of date; run {Path(__file__).name}", file=sys.stderr)
-    return 1 if stale else 0
+    return write_texts(outputs(args.assets), args.check, Path(__file__).name)
 
 
 if __name__ == "__main__":

@@ -60,11 +60,11 @@ def render(sol):
     return head + ',\n "strokes": [\n' + strokes + "]}\n"
 
 
-def write_all(assets, check):
+def write_texts(texts, check, script):
+    """Writes each path's text; with `check`, writes nothing and names each file that differs.
+    The exit status: 1 when a file is out of date, 0 otherwise."""
     stale = []
-    for level_id in sorted(SOLUTIONS):
-        path = assets / "Solutions" / f"Level{level_id}.json"
-        text = render(solution(level_id))
+    for path, text in texts.items():
         if check:
             if not path.exists() or path.read_text(encoding="utf-8") != text:
                 stale.append(path)
@@ -72,8 +72,13 @@ def write_all(assets, check):
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
     for path in stale:
-        print(f"{path} is out of date; run {Path(__file__).name}", file=sys.stderr)
+        print(f"{path} is out of date; run {script}", file=sys.stderr)
     return 1 if stale else 0
+
+
+def write_all(assets, check):
+    texts = {assets / "Solutions" / f"Level{level_id}.json": render(solution(level_id)) for level_id in sorted(SOLUTIONS)}
+    return write_texts(texts, check, Path(__file__).name)
 
 
 def play(game, level_id, shift, window, frames=None, screenshot=None, tap=None):
