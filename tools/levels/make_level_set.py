@@ -4,11 +4,13 @@ archetypes and seeds, solves every one with tamblin-solve, numbers each range of
 difficulty the solver measured (`numbered_order`), then writes the catalogue and docs/levels.md.
 The same plan and build write the same files, so the whole set can be made again from here.
 
-Usage: make_level_set.py [--chapters N ...] [--jobs N] [--docs-only] [--build DIR] [--assets DIR]
+Usage: make_level_set.py [--chapters N ...] [--jobs N] [--docs-only] [--build DIR] [--assets DIR] [--known DIR ...]
   --chapters   only these chapters (3 and up; 1 and 2 are the hand-made levels)
   --jobs       plays at once for each solve (default 2)
   --docs-only  write docs/levels.md and the catalogue from the files already there
   --assets     make the levels in another assets folder (default: the shipped one)
+  --known      assets folders where levels were tried and solved: a planned level found there
+               keeps that solution instead of being solved again
 Then: tamblin-verify, scripts/update-golden, tools/art/make_thumbnails.py and the contact sheets
 (make_level_set.py --sheets).
 """
@@ -23,8 +25,10 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True  # no cache files beside the scripts in the source tree
 from archetypes import TAP_ARCHETYPES  # noqa: E402
+from look_alike import looks_alike  # noqa: E402
 from make_level import level, render  # noqa: E402
 from make_challenges import turned  # noqa: E402
+from level_plan import PLAN  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 ASSETS = ROOT / "assets"
@@ -56,28 +60,6 @@ RANGES = [(1, 50, "easy", "teaches: one idea a level, one or two lines"),
 # stroke) and twice the usual spread between seeds of one archetype: a step down of that size is
 # a rest after a hard level, a larger one makes the hard level a wall before easier ones.
 STEP_DOWN = 1.0
-
-# Chapter: its ten levels as (archetype, seed, mirrored, lift), listed as they are numbered. A
-# mirrored level is the archetype's level turned left to right; lift moves the whole level up
-# (down when negative). Once solved, the levels of each range are numbered by `numbered_order`.
-PLAN = {
-    3: [("vanishing-path", 1, False, 0), ("cover", 2, True, 0), ("portal-chain", 4, True, 0), ("cover", 1003, False, 0), ("portal-chain", 5, False, 0), ("gravity-flip", 1, False, 0), ("two-ramps", 1, False, 0), ("ledge-roll", 2, True, 0), ("bridge", 2, True, 0), ("net", 1, False, 0.7)],
-    4: [("mover-timing", 1, False, 0), ("cover", 1, False, 0), ("portal-chain", 1, False, 0), ("cover", 112, True, 0), ("gravity-flip", 2, True, 0), ("net", 2, True, -0.7), ("cup", 1, False, 0), ("bridge", 3, False, 0), ("wall-bridge", 101, False, 0), ("rope", 1, False, 0)],
-    5: [("cup", 2, True, 0), ("wall-bridge", 1, False, 0), ("portal-chain", 2, True, 0), ("wall-bridge", 102, True, 0), ("bridge", 1, False, 0), ("catch", 1, False, 0), ("ledge-roll", 3, False, 0), ("two-pits", 101, False, 0), ("laser-switch", 2, True, 0), ("two-pits", 1, False, 0)],
-    6: [("vanishing-path", 2, True, -0.7), ("cover", 5, False, 0), ("bridge", 4, True, 0), ("cover", 4, True, 0), ("two-pits", 8, True, 0), ("two-ramps", 103, False, 0), ("portal-chain", 7, False, 0), ("gravity-flip", 1, False, -0.5), ("two-ramps", 2, True, 0), ("bridge", 5, False, 0)],
-    7: [("vanishing-path", 5, False, 0), ("ledge-roll", 104, True, 0), ("cover", 6, True, 0), ("bridge", 7, False, 0), ("gravity-flip", 10, True, -0.3), ("two-ramps", 8, True, 0), ("portal-chain", 8, True, 0), ("gravity-flip", 4, True, 0), ("two-ramps", 3, False, 0), ("two-pits", 2, True, 0)],
-    8: [("vanishing-path", 2006, True, 0), ("net", 5, False, 0), ("gravity-flip", 1006, True, 0), ("two-ramps", 6, True, 0), ("gravity-flip", 5, False, 0), ("two-ramps", 5, False, 0), ("portal-chain", 3, False, 0), ("ledge-roll", 106, True, 0), ("net", 7, False, 0), ("ledge-roll", 6, True, 0)],
-    9: [("mover-timing", 2, True, 0), ("two-ramps", 4, True, 0), ("ledge-roll", 4, True, 0), ("net", 4, True, 0), ("two-pits", 3, False, 0), ("wall-bridge", 3, False, 0), ("rope", 4, True, 0), ("cup", 4, True, 0), ("bridge", 6, True, 0), ("wall-bridge", 203, False, 0)],
-    10: [("mover-timing", 3, False, 0), ("ledge-roll", 7, False, 0), ("rope", 2, True, -0.7), ("net", 6, True, 0), ("rope", 3, False, 0), ("cup", 1009, False, 0), ("wall-bridge", 2, True, 0), ("two-pits", 4, True, 0), ("catch", 305, False, 0), ("wall-bridge", 4, True, 0)],
-    11: [("mover-timing", 4, True, 0), ("two-pits", 21, True, 0), ("catch", 6, True, 0), ("wall-bridge", 6, True, 0), ("ledge-roll", 5, False, 0), ("wall-bridge", 104, True, 0), ("two-pits", 5, False, 0), ("cup", 8, True, 0), ("laser-switch", 1004, True, 0), ("cup", 6, True, 0)],
-    12: [("vanishing-path", 65, False, -0.4), ("gravity-flip", 11, False, -0.7), ("rope", 12, True, 0.4), ("net", 14, True, 0.4), ("wall-bridge", 10, True, 0), ("laser-switch", 8, True, -0.4), ("catch", 307, False, 0), ("portal-bridges", 9, True, 0), ("three-netted-pits", 2, False, 0), ("netted-pits", 13, False, 0)],
-    13: [("vanishing-path", 36, True, 0), ("rope", 9, False, 0), ("two-pits", 6, True, 0), ("wall-bridge", 16, True, 0), ("portal-bridges", 5, True, 0), ("netted-pits", 5, False, 0), ("portal-bridges", 7, True, 0), ("three-netted-pits", 6, True, 0), ("netted-pits", 7, False, 0), ("three-netted-pits", 12, True, 0)],
-    14: [("vanishing-path", 16, True, 0.4), ("rope", 13, False, -0.4), ("laser-switch", 16, True, 0.3), ("catch", 103, False, 0), ("portal-bridges", 3, True, 0), ("netted-pits", 2, False, 0), ("portal-bridges", 10, False, 0), ("three-netted-pits", 4, True, 0), ("netted-pits", 10, True, 0), ("three-netted-pits", 10, True, 0)],
-    15: [("mover-timing", 6, True, 0), ("laser-switch", 3, False, 0), ("catch", 5, False, 0), ("laser-switch", 7, False, 0), ("portal-bridges", 8, False, 0), ("netted-pits", 3, True, 0), ("portal-bridges", 12, False, 0), ("three-netted-pits", 9, False, 0), ("netted-pits", 6, True, 0), ("three-netted-pits", 8, True, 0)],
-    16: [("mover-timing", 1008, True, 0), ("catch", 2, True, 0), ("portal-bridges", 11, True, 0), ("catch", 3, False, 0), ("portal-bridges", 6, False, 0), ("netted-pits", 8, True, 0), ("three-netted-pits", 1011, False, 0), ("netted-pits", 11, False, 0), ("laser-switch", 1, False, 0.7), ("three-netted-pits", 5, False, 0)],
-    17: [("mover-timing", 9, False, 0), ("catch", 4, True, 0), ("portal-bridges", 2, False, 0), ("catch", 7, False, 0), ("netted-pits", 9, False, 0), ("portal-bridges", 4, False, 0), ("three-netted-pits", 7, False, 0), ("laser-switch", 1, False, 0.5), ("netted-pits", 12, True, 0), ("three-netted-pits", 13, False, 0)],
-}
-
 
 def level_content(archetype, seed, mirror, lift, level_id):
     """The level of a plan entry: the archetype's level for the seed, turned left to right when
@@ -255,25 +237,38 @@ def number_range(first, last):
             path.write_text(text, encoding="utf-8")
 
 
-def solved_files():
-    """The planned levels already solved, by their pieces: their level, solution and stats texts."""
+def solved_files(elsewhere=()):
+    """The levels already solved, by their pieces: their level, solution and stats texts. Those are
+    the planned levels of the assets and every level of the `elsewhere` assets folders (tried out
+    there before being planned)."""
     found = {}
-    for level_id in (i for chapter in PLAN for i in chapter_ids(chapter)):
-        if all(p.exists() for p in paths(level_id)):
-            texts = [p.read_text(encoding="utf-8") for p in paths(level_id)]
+    candidates = [paths(i) for chapter in PLAN for i in chapter_ids(chapter)]
+    for folder in elsewhere:
+        candidates += [tuple(folder / d / p.name for d in ("Levels", "Solutions", "LevelStats"))
+                       for p in sorted((folder / "Levels").glob("Level*.json"))]
+    for files in candidates:
+        if all(p.exists() for p in files):
+            texts = [p.read_text(encoding="utf-8") for p in files]
             found[json.dumps(json.loads(texts[0])["objects"])] = texts
     return found
 
 
-def level_hashes():
-    """The geometry hash of every level and challenge level there is, by level id (a challenge
-    level by its file name)."""
-    found = {}
-    for path in (ASSETS / "Levels").glob("*.json"):
+def twin_of(content, level_id):
+    """A level made before this one that `content` copies or looks like (`looks_alike`), if any:
+    a level's id, or a challenge level's file name. The plan's levels from `level_id` on are still
+    those of an earlier run, if any, and do not count; a challenge level counts only as a copy, a
+    challenge round being a known idea in a new picture."""
+    later = {i for chapter in PLAN for i in chapter_ids(chapter) if i >= level_id}
+    digest = geometry_hash(content)
+    for path in sorted((ASSETS / "Levels").glob("*.json")):
         suffix = path.stem[len("Level"):]
-        key = int(suffix) if path.stem.startswith("Level") and suffix.isdigit() else path.stem
-        found[key] = geometry_hash(json.loads(path.read_text(encoding="utf-8")))
-    return found
+        numbered = path.stem.startswith("Level") and suffix.isdigit()
+        if numbered and int(suffix) in later:
+            continue
+        other = json.loads(path.read_text(encoding="utf-8"))
+        if geometry_hash(other) == digest or (numbered and looks_alike(content, other)):
+            return int(suffix) if numbered else path.stem
+    return None
 
 
 def alternates(entry):
@@ -288,9 +283,7 @@ def make_level(level_id, entry, known, solver, jobs):
         content = level_content(*tried, level_id)
         for path in paths(level_id):
             path.unlink(missing_ok=True)
-        # The plan's levels from this one on are still those of an earlier run, if any.
-        later = {i for chapter in PLAN for i in chapter_ids(chapter) if i >= level_id}
-        twin = next((other for other, digest in level_hashes().items() if digest == geometry_hash(content) and other not in later), None)
+        twin = twin_of(content, level_id)
         if twin:
             print(f"  level {level_id} {tried}: looks like level {twin}", file=sys.stderr)
             continue
@@ -326,9 +319,34 @@ def make_chapter(chapter, known, solver, jobs):
     return True
 
 
+def plan_as_numbered(first, last):
+    """The plan of the range's chapters with each level's entry where the numbering put the level
+    (the entry that wrote it: an alternate's seed when one stood in)."""
+    chapters = [c for c in PLAN if first <= chapter_ids(c)[0] <= last]
+    writes = {}
+    for chapter in chapters:
+        for entry in (tried for planned in PLAN[chapter] for tried in alternates(planned)):
+            writes.setdefault(json.dumps(level_content(*entry, 0)["objects"]), entry)
+    plan = {}
+    for chapter in chapters:
+        plan[chapter] = [writes[json.dumps(json.loads(paths(i)[0].read_text(encoding="utf-8"))["objects"])] for i in chapter_ids(chapter)]
+    return plan
+
+
+def write_plan(plan):
+    """Writes level_plan.py with `plan` as its PLAN, its comment kept."""
+    path = Path(__file__).resolve().parent / "level_plan.py"
+    text = path.read_text(encoding="utf-8")
+    head = text[:text.index("PLAN = {")]
+    rows = [f"    {chapter}: [" + ", ".join(f'("{a}", {seed}, {mirror}, {lift})' for a, seed, mirror, lift in plan[chapter]) + "]," for chapter in sorted(plan)]
+    path.write_text(head + "PLAN = {\n" + "\n".join(rows) + "\n}\n", encoding="utf-8")
+
+
 def finish_range(first, last, solver):
     """Numbers the range's generated levels and checks their solutions win as the game plays them."""
     number_range(first, last)
+    PLAN.update(plan_as_numbered(first, last))
+    write_plan(PLAN)
     ids = [i for chapter in PLAN for i in chapter_ids(chapter) if first <= i <= last]
     unplayable = [level_id for level_id in ids if not played_as_the_game_plays(level_id, solver)]
     if unplayable:
@@ -438,6 +456,7 @@ def main():
     parser.add_argument("--sheets", action="store_true")
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "release")
     parser.add_argument("--assets", type=Path, help="the assets folder to make the levels in")
+    parser.add_argument("--known", type=Path, nargs="*", default=[], help="assets folders whose solved levels are taken as they are")
     args = parser.parse_args()
     global ASSETS
     ASSETS = (args.assets or ASSETS).resolve()
@@ -447,7 +466,7 @@ def main():
     ok = True
     if not args.docs_only:
         solver = args.build / "tools" / "levels" / "tamblin-solve"
-        known = solved_files()
+        known = solved_files(args.known)
         chapters = args.chapters or sorted(PLAN)
         for first, last, _, _ in RANGES:
             made = [chapter for chapter in chapters if first <= chapter_ids(chapter)[0] <= last]

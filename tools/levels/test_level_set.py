@@ -10,6 +10,8 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 from make_level_set import ASSETS, PLAN, RANGES, SAME_KIND, STEP_DOWN, chapter_ids, geometry_hash, numbered_order, planned_entries  # noqa: E402
+from look_alike import looks_alike  # noqa: E402
+from make_challenges import turned  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "catalogue"))
 from make_catalogue import AUTHORED_STAR_SCALES  # noqa: E402
@@ -41,6 +43,11 @@ class LevelSet(unittest.TestCase):
             digest = geometry_hash(content)
             self.assertNotIn(digest, seen, f"level {level_id} looks like level {seen.get(digest)}")
             seen[digest] = level_id
+
+    def test_no_two_levels_look_alike(self):
+        ids = sorted(self.levels)
+        alike = [(a, b) for n, a in enumerate(ids) for b in ids[n + 1:] if looks_alike(self.levels[a], self.levels[b])]
+        self.assertEqual(alike, [])
 
     def test_the_hash_sees_a_moved_piece_but_not_a_hair(self):
         base = self.levels[21]
@@ -112,6 +119,40 @@ class LevelSet(unittest.TestCase):
         walls = [(level_id, scores[level_id]) for n, level_id in enumerate(orders[:-1])
                  if round(scores[level_id] - max(scores[i] for i in orders[n + 1:n + 6]), 1) > STEP_DOWN]
         self.assertEqual(walls, [])
+
+
+class LookAlike(unittest.TestCase):
+    # A ledge with the ball, a pillar and the goal on it.
+    LEVEL = {"objects": [{"prefab": "Pieces/Wall", "with": {"at": [-4.0, 2.0], "size": [2.2, 0.3], "angle": -15}},
+                         {"prefab": "Pieces/Ball", "with": {"at": [-4.8, 2.6]}},
+                         {"prefab": "Pieces/Wall", "with": {"at": [2.5, -2.0], "size": [1.6, 4.0]}},
+                         {"prefab": "Pieces/Goal", "with": {"at": [2.5, 0.4]}}]}
+
+    def changed(self, mirrored=False, lift=0.0, nudge=None, extra=None):
+        objects = [turned(o, mirrored, (0, lift)) for o in self.LEVEL["objects"]]
+        if nudge:
+            index, key, axis, by = nudge
+            params = objects[index]["with"]
+            if axis is None:
+                params[key] += by
+            else:
+                params[key][axis] += by
+        return {"objects": list(reversed(objects + ([extra] if extra else [])))}
+
+    def test_a_puzzle_told_again_looks_alike_and_another_does_not(self):
+        red = {"prefab": "Pieces/Danger", "with": {"at": [0, -4.6], "size": [6.0, 0.5]}}
+        cases = [("the same, listed the other way", {}, True),
+                 ("mirrored", {"mirrored": True}, True),
+                 ("lifted", {"lift": 1.5}, True),
+                 ("mirrored, the pillar wider by a hair", {"mirrored": True, "nudge": (2, "size", 0, 0.4)}, True),
+                 ("the pillar a unit wider", {"nudge": (2, "size", 0, 1.0)}, False),
+                 ("the goal moved off the pillar", {"nudge": (3, "at", 0, 0.8)}, False),
+                 ("the ledge steeper by a few degrees", {"nudge": (0, "angle", None, -5)}, True),
+                 ("the ledge turned the other way", {"nudge": (0, "angle", None, 30)}, False),
+                 ("a red floor added", {"extra": red}, False)]
+        for name, change, alike in cases:
+            with self.subTest(name):
+                self.assertEqual(looks_alike(self.LEVEL, self.changed(**change)), alike)
 
 
 class Numbering(unittest.TestCase):
