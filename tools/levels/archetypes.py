@@ -259,178 +259,6 @@ def portal_bridges(rng):
             goal((min(goal_edge + 1.2, 4.4), gy + 0.55))], {}
 
 
-# The portal and laser family's further puzzles.
-
-def segment(a, b, thick=0.3):
-    """A wall from point `a` to point `b`."""
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    return wall(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), (math.hypot(dx, dy), thick), math.degrees(math.atan2(dy, dx)))
-
-
-def portal_catch(rng):
-    """The ball rolls fast into a portal and flies out of its exit sideways: a line catches it for the goal."""
-    y = rng.uniform(3.2, 4.6)
-    px = rng.uniform(-1.8, -0.4)
-    drop = rng.uniform(2.4, 3.6)
-    end = (px - 0.3, y - drop)
-    pieces = [segment((-5.2, y), end), ball((-4.85, y + 0.45)), floor_danger()]
-    ex, ey = rng.uniform(0.6, 1.8), rng.uniform(max(end[1] + 1.4, 1.2), 3.8)
-    if rng.random() < 0.5:
-        # The goal is back under the flight: a slope catches the ball and rolls it there.
-        gx, gy = ex - rng.uniform(1.4, 3.0), rng.uniform(-3.4, -2.0)
-        pieces += [wall((gx, gy), (1.4, 0.3)), wall((gx - 0.55, gy + 0.45), (0.3, 1.0)), goal((gx + 0.1, gy + 0.55))]
-        if rng.random() < 0.5:
-            pieces.append(danger((r2(ex + rng.uniform(2.6, 3.6)), r2(ey - rng.uniform(0.0, 2.0))), (0.4, r2(rng.uniform(1.4, 2.6)))))
-    else:
-        # The goal's shelf is beyond the flight's reach: a bridge from under the exit.
-        gx, gy = rng.uniform(4.0, 4.4), max(ey - rng.uniform(1.0, 2.4), -3.4)
-        pieces += [wall(((gx - 0.5 + 5.2) / 2, gy), (5.7 - gx, 0.3)), wall((5.05, gy + 0.8), (0.3, 1.3)), goal((gx, gy + 0.55))]
-    pieces.append(piece("PortalPair", at=[r2(px + 0.05), r2(end[1] + 0.35)], exit=[r2(ex), r2(ey)]))
-    return pieces, {}
-
-
-def portal_drop(rng):
-    """The ball flies off a high ledge: a slope under it turns it back down into a portal low under
-    the ledge, whose exit is inside the goal's closed room."""
-    y = rng.uniform(2.8, 4.6)
-    lx = rng.uniform(-2.8, -0.8)
-    px, py = rng.uniform(-4.5, lx - 0.8), rng.uniform(-3.4, -1.0)
-    cx, cy = rng.uniform(lx + 2.6, 4.2), rng.uniform(-3.6, -0.2)
-    pieces = [segment((-5.2, y + 0.3), (lx, y - rng.uniform(0.2, 0.8))), ball((-4.85, y + 0.75)),
-              wall((px, py - 0.5), (1.2, 0.3)), piece("PortalPair", at=[r2(px), r2(py)], exit=[r2(cx), r2(cy + 1.4)]),
-              wall((cx, cy), (2.0, 0.3)), wall((cx - 0.85, cy + 1.0), (0.3, 1.8)), wall((cx + 0.85, cy + 1.0), (0.3, 1.8)),
-              wall((cx, cy + 2.05), (2.0, 0.3)), goal((cx, cy + 0.55)), floor_danger()]
-    if rng.random() < 0.5:
-        # A red block in the way the ball would fall straight down.
-        pieces.append(danger((lx + rng.uniform(0.4, 1.0), r2(py + rng.uniform(1.6, 2.6))), (r2(rng.uniform(0.8, 1.4)), 0.4)))
-    return pieces, {}
-
-
-def laser_lid(rng):
-    """A laser lies across the mouth of the goal's pit and the floor runs down into it: a ramp keeps
-    the ball going up the floor to the switch on the far wall first."""
-    gx = rng.uniform(-3.0, -0.6)
-    width = rng.uniform(1.2, 1.8)
-    floor = rng.uniform(-2.8, -1.4)
-    tilt = rng.uniform(7, 12)
-    left, right = gx - width / 2, gx + width / 2
-    rise = math.tan(math.radians(tilt))
-    wall_y = floor + (5.0 - right) * rise
-    sy = wall_y + rng.uniform(0.3, 0.6)
-    bx = rng.uniform(right + 0.3, right + 1.5)
-    by = max(wall_y + rng.uniform(1.2, 2.2), floor + (bx - right) * rise + 1.2)
-    pieces = [segment((bx - 0.2, by + 0.1), (bx + 1.2, by - 0.05)), ball((bx + 0.1, by + 0.45)),
-              segment((-5.2, floor + (left + 5.2) * rise * 0.5), (left, floor), 0.4), segment((right, floor), (5.2, wall_y + 0.03 * rise), 0.4),
-              wall((left - 0.15, floor - 1.2), (0.3, 2.2)), wall((right + 0.15, floor - 1.2), (0.3, 2.2)), wall((gx, floor - 2.15), (width + 0.6, 0.3)),
-              goal((gx, floor - 1.6)), piece("Laser", "gate", at=[r2(gx), r2(floor - 0.3)], length=r2(width)),
-              wall((5.05, wall_y + 1.2), (0.3, 3.0)), piece("LaserSwitch", "switch", at=[4.69, r2(sy)], angle=90, lasers=[{"ref": "gate"}]),
-              floor_danger()]
-    return pieces, {}
-
-
-def divider(nx):
-    """A wall from the red floor to the top that splits the level in two: a line on each side."""
-    return wall((nx, 0.62), (0.4, 9.96))
-
-
-def flight_and_goal(rng, ex, ey, right):
-    """What lies past a portal's exit that throws the ball to the right: red in its flight and the
-    goal's cup before it, or the goal's shelf beyond its reach."""
-    if rng.random() < 0.5:
-        rx = min(ex + rng.uniform(1.4, 2.0), 4.7)
-        sy = min(rng.uniform(-3.4, -2.4), ey - 2.2)
-        return [danger((rx, (sy + 5.6) / 2), (0.6, 5.6 - sy)), wall((rx - 1.0, sy), (1.4, 0.3)), wall((rx - 1.55, sy + 0.4), (0.3, 1.1)),
-                goal((rx - 0.9, sy + 0.55))]
-    gx, gy = rng.uniform(4.0, 4.4), max(ey - rng.uniform(0.8, 2.0), -3.4)
-    return [wall(((gx - 0.5 + 5.2) / 2, gy), (5.7 - gx, 0.3)), wall((5.05, gy + 0.8), (0.3, 1.3)), goal((gx, gy + 0.55))]
-
-
-def portal_drop_ramp(rng):
-    """A wall splits the level: a slope turns the ball flying off its ledge back into a portal under
-    it, and the exit, low on the other side, drops it fast over red: a second ramp, drawn as it falls."""
-    nx = rng.uniform(-0.8, 0.2)
-    y = rng.uniform(2.6, 4.4)
-    lx = rng.uniform(-3.2, -2.4)
-    px, py = rng.uniform(lx + 1.0, nx - 0.6), rng.uniform(-3.2, -1.0)
-    ex, ey = rng.uniform(nx + 0.8, nx + 1.4), rng.uniform(-2.0, 0.6)
-    gx = rng.uniform(3.8, 4.4)
-    gy = max(ey - rng.uniform(0.6, 1.4), -3.6)
-    pieces = [segment((nx - 0.2, y + 0.3), (lx, y - 0.3)), ball((nx - 0.55, y + 0.75)), divider(nx),
-              piece("PortalPair", at=[r2(px), r2(py)], exit=[r2(ex), r2(ey)]),
-              wall(((gx - 0.5 + 5.2) / 2, gy), (5.7 - gx, 0.3)), wall((5.05, gy + 0.8), (0.3, 1.3)), goal((gx, gy + 0.55)), floor_danger()]
-    if rng.random() < 0.5:
-        pieces.append(danger((r2(rng.uniform(-4.6, lx - 0.4)), r2(rng.uniform(py, y - 1.4))), (0.4, r2(rng.uniform(1.0, 1.8)))))
-    return pieces, {}
-
-
-def portal_bridge_catch(rng):
-    """A wall splits the level: a bridge over a pit takes the ball into a portal, and its exit on
-    the other side throws the ball sideways: a second line catches it for the goal."""
-    nx = rng.uniform(0.2, 1.0)
-    y = rng.uniform(0.6, 2.6)
-    top = y - rng.uniform(1.4, 2.0)
-    edge = rng.uniform(-1.4, -0.8)
-    ex, ey = rng.uniform(nx + 1.0, nx + 1.8), rng.uniform(-0.4, 2.6)
-    slope = rng.uniform(12, 20)
-    high = top + (nx - 0.2 - edge) * math.tan(math.radians(slope))
-    pieces = [*start_ledge(rng, y), wall(((edge + nx - 0.2) / 2, (top - 4.35) / 2), (nx - 0.2 - edge, top + 4.35)),
-              segment((edge, high), (nx - 0.2, top)), divider(nx),
-              piece("PortalPair", at=[r2(nx - 0.6), r2(top + 0.5)], exit=[r2(ex), r2(ey)]), floor_danger()]
-    return pieces + flight_and_goal(rng, ex, ey, nx + 0.2), {}
-
-
-def laser_portal(rng):
-    """A wall splits the level: a ramp sends the ball to the switch high on the wall before the floor
-    rolls it into a portal, and a second line takes it from the exit over to the goal under the laser's lid."""
-    nx = rng.uniform(0.6, 1.4)
-    y = rng.uniform(2.4, 3.6)
-    floor = rng.uniform(-3.0, -2.0)
-    rise = math.tan(math.radians(rng.uniform(8, 12)))
-    right = floor + (nx - 0.2 + 5.2) * rise
-    ex, ey = rng.uniform(nx + 1.2, 3.6), rng.uniform(1.4, 3.4)
-    gx, gy = rng.uniform(3.4, 4.4), rng.uniform(-3.4, -1.8)
-    width = 1.2
-    pieces = [*start_ledge(rng, y), segment((-5.2, floor), (nx - 0.2, right)), divider(nx),
-              piece("LaserSwitch", "switch", at=[r2(nx - 0.41), r2(right + rng.uniform(1.4, 2.2))], angle=90, lasers=[{"ref": "gate"}]),
-              piece("PortalPair", at=[-4.6, r2(floor + 0.55)], exit=[r2(ex), r2(ey)]),
-              wall((gx, gy), (width + 0.6, 0.3)), wall((gx - width / 2 - 0.15, gy + 0.7), (0.3, 1.2)), wall((gx + width / 2 + 0.15, gy + 0.7), (0.3, 1.2)),
-              goal((gx, gy + 0.55)), piece("Laser", "gate", at=[r2(gx), r2(gy + 1.2)], length=width), floor_danger()]
-    return pieces, {}
-
-
-def laser_on_pillar(rng, pit):
-    """The ball falls short of a pillar with the switch on top, and a laser bars the floor beyond
-    it; with `pit`, the floor past the pillar breaks over red before the goal's shelf."""
-    y = rng.uniform(1.8, 3.4)
-    px = rng.uniform(-0.2, 1.2) if not pit else rng.uniform(-1.2, -0.2)
-    top = y - rng.uniform(2.0, 3.0)
-    low = top - rng.uniform(0.4, 1.0)
-    pieces = [*start_ledge(rng, y), wall((px, (top - 4.35) / 2), (1.2, top + 4.35)),
-              piece("LaserSwitch", "switch", at=[r2(px), r2(top + 0.36)], lasers=[{"ref": "gate"}]), floor_danger()]
-    gx = rng.uniform(3.8, 4.5)
-    if pit:
-        edge = px + 0.6 + rng.uniform(0.6, 1.2)
-        far = edge + rng.uniform(1.6, 2.2)
-        gy = low - rng.uniform(0.0, 0.6)
-        pieces += [wall(((px + 0.6 + edge) / 2, low), (edge - px - 0.6, 0.3)), wall(((far + 5.2) / 2, gy), (5.2 - far, 0.3))]
-        lx = rng.uniform(far + 0.4, gx - 0.8)
-    else:
-        gy = low
-        pieces.append(wall(((px + 0.6 + 5.2) / 2, low), (4.6 - px, 0.3)))
-        lx = rng.uniform(px + 1.4, gx - 0.9)
-    pieces += [wall((5.05, gy + 0.8), (0.3, 1.3)), goal((gx, gy + 0.55)),
-               piece("Laser", "gate", at=[r2(lx), r2(gy + 0.95)], length=1.6, angle=90)]
-    return pieces, {}
-
-
-def laser_pillar(rng):
-    """The ball falls short of a pillar with the switch on top: a ramp onto it opens the laser on the floor beyond."""
-    return laser_on_pillar(rng, False)
-
-
-def laser_pillar_bridge(rng):
-    """A ramp onto the switch's pillar opens the laser, and a bridge over the red pit beyond it, drawn as the ball rolls, reaches the goal."""
-    return laser_on_pillar(rng, True)
 
 # Height of the net under a hanging wall that the ball rolls through.
 GATE_OPENING = 1.0
@@ -478,6 +306,128 @@ def netted_three_pits(rng):
     return netted_pits(rng, 3)
 
 
+# The portal family: more puzzles with portals and with lasers.
+
+def segment(a, b, thick=0.3):
+    """A wall from point `a` to point `b`."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    return wall(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), (math.hypot(dx, dy), thick), math.degrees(math.atan2(dy, dx)))
+
+
+def portal_catch(rng):
+    """The ball rolls fast into a portal and flies out of its exit sideways: a line catches it for the goal."""
+    y = rng.uniform(3.2, 4.6)
+    px = rng.uniform(-1.8, -0.4)
+    drop = rng.uniform(2.4, 3.6)
+    end = (px - 0.3, y - drop)
+    pieces = [segment((-5.2, y), end), ball((-4.85, y + 0.45)), floor_danger()]
+    ex, ey = rng.uniform(0.6, 1.8), rng.uniform(max(end[1] + 1.4, 1.2), 3.8)
+    if rng.random() < 0.5:
+        # The goal's cup is back under the flight: a slope catches the ball and rolls it there.
+        gx, gy = ex - rng.uniform(1.0, 2.4), rng.uniform(-3.4, -2.0)
+        pieces += [wall((gx, gy), (1.6, 0.3)), wall((gx - 0.8, gy + 0.6), (0.3, 1.2)), wall((gx + 0.8, gy + 0.45), (0.3, 0.9)),
+                   goal((gx, gy + 0.55))]
+        if rng.random() < 0.5:
+            pieces.append(danger((r2(ex + rng.uniform(2.6, 3.6)), r2(ey - rng.uniform(0.0, 2.0))), (0.4, r2(rng.uniform(1.4, 2.6)))))
+    else:
+        # The goal's shelf is beyond the flight's reach: a bridge from under the exit.
+        gx, gy = rng.uniform(4.0, 4.4), max(ey - rng.uniform(1.0, 2.4), -3.4)
+        pieces += [wall(((gx - 0.5 + 5.2) / 2, gy), (5.7 - gx, 0.3)), wall((5.05, gy + 0.8), (0.3, 1.3)), goal((gx, gy + 0.55))]
+    pieces.append(piece("PortalPair", at=[r2(px + 0.05), r2(end[1] + 0.35)], exit=[r2(ex), r2(ey)]))
+    return pieces, {}
+
+
+def portal_drop(rng):
+    """The ball flies off a high ledge: a slope under it turns it back down into a portal low under
+    the ledge, whose exit is inside the goal's closed room."""
+    y = rng.uniform(2.8, 4.6)
+    lx = rng.uniform(-2.8, -0.8)
+    px, py = rng.uniform(-4.5, lx - 0.8), rng.uniform(-3.4, -1.0)
+    cx, cy = rng.uniform(lx + 2.6, 4.2), rng.uniform(-3.6, -0.2)
+    pieces = [segment((-5.2, y + 0.3), (lx, y - rng.uniform(0.2, 0.8))), ball((-4.85, y + 0.75)),
+              wall((px, py - 0.5), (1.2, 0.3)), piece("PortalPair", at=[r2(px), r2(py)], exit=[r2(cx), r2(cy + 1.4)]),
+              wall((cx, cy), (2.0, 0.3)), wall((cx - 0.85, cy + 1.0), (0.3, 1.8)), wall((cx + 0.85, cy + 1.0), (0.3, 1.8)),
+              wall((cx, cy + 2.05), (2.0, 0.3)), goal((cx, cy + 0.55)), floor_danger()]
+    if rng.random() < 0.5:
+        # A red block in the way the ball would fall straight down.
+        pieces.append(danger((lx + rng.uniform(0.4, 1.0), r2(py + rng.uniform(1.6, 2.6))), (r2(rng.uniform(0.8, 1.4)), 0.4)))
+    return pieces, {}
+
+
+def divider(nx):
+    """A wall from the red floor to the top that splits the level in two: a line on each side."""
+    return wall((nx, 0.62), (0.4, 9.96))
+
+
+def flight_and_goal(rng, ex, ey, right):
+    """What lies past a portal's exit that throws the ball to the right: red in its flight and the
+    goal's cup before it, or the goal's shelf beyond its reach."""
+    if rng.random() < 0.5:
+        rx = min(ex + rng.uniform(1.4, 2.0), 4.7)
+        sy = min(rng.uniform(-3.4, -2.4), ey - 2.2)
+        return [danger((rx, (sy + 5.6) / 2), (0.6, 5.6 - sy)), wall((rx - 1.0, sy), (1.4, 0.3)), wall((rx - 1.55, sy + 0.4), (0.3, 1.1)),
+                goal((rx - 0.9, sy + 0.55))]
+    gx, gy = rng.uniform(4.0, 4.4), max(ey - rng.uniform(0.8, 2.0), -3.4)
+    return [wall(((gx - 0.5 + 5.2) / 2, gy), (5.7 - gx, 0.3)), wall((5.05, gy + 0.8), (0.3, 1.3)), goal((gx, gy + 0.55))]
+
+
+def portal_bridge_catch(rng):
+    """A wall splits the level: a bridge over a pit takes the ball into a portal, and its exit on
+    the other side throws the ball sideways: a second line stops it or carries it to the goal."""
+    nx = rng.uniform(0.2, 1.0)
+    y = rng.uniform(0.6, 2.6)
+    top = y - rng.uniform(1.4, 2.0)
+    edge = rng.uniform(-1.4, -0.8)
+    ex, ey = rng.uniform(nx + 1.0, nx + 1.8), rng.uniform(-0.4, 2.6)
+    slope = rng.uniform(12, 20)
+    high = top + (nx - 0.2 - edge) * math.tan(math.radians(slope))
+    pieces = [*start_ledge(rng, y), wall(((edge + nx - 0.2) / 2, (top - 4.35) / 2), (nx - 0.2 - edge, top + 4.35)),
+              segment((edge, high), (nx - 0.2, top)), divider(nx),
+              piece("PortalPair", at=[r2(nx - 0.6), r2(top + 0.5)], exit=[r2(ex), r2(ey)]), floor_danger()]
+    return pieces + flight_and_goal(rng, ex, ey, nx + 0.2), {}
+
+
+def laser_on_pillar(rng, pit):
+    """The ball falls short of a pillar with the switch on top, and a laser bars the floor beyond
+    it or lies across the goal's cup; with `pit`, the floor past the pillar breaks over red before
+    the goal's shelf."""
+    y = rng.uniform(1.8, 3.4)
+    px = rng.uniform(-0.2, 1.2) if not pit else rng.uniform(-1.2, -0.2)
+    top = y - rng.uniform(2.0, 3.0)
+    low = top - rng.uniform(0.4, 1.0)
+    pieces = [*start_ledge(rng, y), wall((px, (top - 4.35) / 2), (1.2, top + 4.35)),
+              piece("LaserSwitch", "switch", at=[r2(px), r2(top + 0.36)], lasers=[{"ref": "gate"}]), floor_danger()]
+    gx = rng.uniform(3.8, 4.5)
+    if pit:
+        edge = px + 0.6 + rng.uniform(0.6, 1.2)
+        far = edge + rng.uniform(1.6, 2.2)
+        gy = low - rng.uniform(0.0, 0.6)
+        pieces += [wall(((px + 0.6 + edge) / 2, low), (edge - px - 0.6, 0.3)), wall(((far + 5.2) / 2, gy), (5.2 - far, 0.3))]
+        lx = rng.uniform(far + 0.4, gx - 0.8)
+    else:
+        gy = low
+        lx = rng.uniform(px + 1.4, gx - 0.9)
+        if rng.random() < 0.5:
+            # The goal sits down in a cup at the floor's end under a laser lying across its mouth.
+            cx = rng.uniform(max(lx, px + 1.8), 4.2)
+            return pieces + [wall(((px + 0.6 + cx - 0.75) / 2, low), (cx - 0.75 - px - 0.6, 0.3)), wall((cx - 0.75, low - 0.75), (0.3, 1.2)),
+                             wall((cx + 0.75, low - 0.45), (0.3, 1.8)), wall((cx, low - 1.2), (1.8, 0.3)), goal((cx, low - 0.65)),
+                             piece("Laser", "gate", at=[r2(cx), r2(low)], length=1.2)], {}
+        pieces.append(wall(((px + 0.6 + 5.2) / 2, low), (4.6 - px, 0.3)))
+    pieces += [wall((5.05, gy + 0.8), (0.3, 1.3)), goal((gx, gy + 0.55)),
+               piece("Laser", "gate", at=[r2(lx), r2(gy + 0.95)], length=1.6, angle=90)]
+    return pieces, {}
+
+
+def laser_pillar(rng):
+    """The ball falls short of a pillar with the switch on top: a ramp onto it opens the laser on the floor beyond."""
+    return laser_on_pillar(rng, False)
+
+
+def laser_pillar_bridge(rng):
+    """A ramp onto the switch's pillar opens the laser, and a bridge over the red pit beyond it, drawn as the ball rolls, reaches the goal."""
+    return laser_on_pillar(rng, True)
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
 TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
@@ -504,13 +454,10 @@ ARCHETYPES = {
     "portal-bridges": portal_bridges,
     "netted-pits": netted_two_pits,
     "three-netted-pits": netted_three_pits,
-    # The portal and laser family's further puzzles.
+    # The portal family: more puzzles with portals and with lasers.
     "portal-catch": portal_catch,
     "portal-drop": portal_drop,
-    "laser-lid": laser_lid,
-    "portal-drop-ramp": portal_drop_ramp,
     "portal-bridge-catch": portal_bridge_catch,
-    "laser-portal": laser_portal,
     "laser-pillar": laser_pillar,
     "laser-pillar-bridge": laser_pillar_bridge,
 }
