@@ -305,6 +305,140 @@ def netted_three_pits(rng):
     return netted_pits(rng, 3)
 
 
+def pillar(left, right, top, bottom=-6.2):
+    """A solid block from `left` to `right` whose top is at `top`."""
+    return wall(((left + right) / 2, (top + bottom) / 2), (right - left, top - bottom))
+
+
+def ledge_with_ball(rng, right_end, y, length=None, slope=None):
+    """A sloping ledge ending at `right_end` (its low end at height `y`) and the ball near its high end."""
+    length = min(length or rng.uniform(2.2, 3.0), right_end + 5.1)
+    angle = slope if slope is not None else rng.uniform(12, 22)
+    a = math.radians(angle)
+    cx, cy = right_end - length / 2 * math.cos(a), y + length / 2 * math.sin(a)
+    bx = right_end - (length - 0.45) * math.cos(a)
+    by = y + (length - 0.45) * math.sin(a) + 0.15 / math.cos(a) + 0.32
+    return [wall((cx, cy), (length, 0.3), -angle), ball((bx, by))]
+
+
+def cover_two_troughs(rng):
+    """Two red troughs on the ball's way along the floor: one long lid over both, or one each."""
+    y = rng.uniform(-2.2, 0.4)
+    x1 = rng.uniform(-3.4, -2.6)
+    w1, w2 = rng.uniform(1.7, 2.3), rng.uniform(1.7, 2.3)
+    land = rng.uniform(0.8, 1.3)
+    x2 = x1 + w1 + land
+    step = rng.uniform(0.3, 0.9) if rng.random() < 0.5 else 0.0
+    right = x2 + w2
+    gx = rng.uniform(max(right + 0.8, 3.2), 4.5)
+    return [*ledge_with_ball(rng, x1 - rng.uniform(0.3, 0.8), y + rng.uniform(1.3, 2.2)),
+            pillar(-5.2, x1, y, y - 4), pillar(x1 + w1, x2, y, y - 4), pillar(right, 5.2, y - step, y - 4),
+            danger((x1 + w1 / 2, y - 0.6), (w1, 0.4)), danger((x2 + w2 / 2, y - 0.6 - step / 2), (w2, 0.4)),
+            goal((gx, y - step + 0.4))], {}
+
+
+def cover_over_post(rng):
+    """A wide red trough with a post standing up in its middle: the lid has to ride over the post."""
+    y = rng.uniform(-2.0, 0.6)
+    width = rng.uniform(2.6, 3.8)
+    left = rng.uniform(-2.4, 0.4 - width / 2)
+    right = left + width
+    px = left + width * rng.uniform(0.35, 0.65)
+    rise = rng.uniform(0.35, 0.8)
+    drop = rng.uniform(0.0, 0.7)
+    gx = rng.uniform(max(right + 0.8, 3.0), 4.5)
+    return [*ledge_with_ball(rng, left - rng.uniform(0.9, 1.8), y + rng.uniform(1.2, 2.0)),
+            pillar(-5.2, left, y, y - 4), pillar(right, 5.2, y - drop, y - 4), pillar(px - 0.15, px + 0.15, y + rise, y - 4),
+            danger(((left + px - 0.15) / 2, y - 0.6), (px - 0.15 - left, 0.4)), danger(((px + 0.15 + right) / 2, y - 0.6), (right - px - 0.15, 0.4)),
+            goal((gx, y - drop + 0.4))], {}
+
+
+def bridge_climb(rng):
+    """The far pillar stands higher than the near one: the bridge climbs, and only the ball's run down its ledge carries it up."""
+    gap = rng.uniform(2.0, 3.4)
+    top = rng.uniform(-2.0, 0.0)
+    rise = rng.uniform(0.4, 1.2)
+    cx = rng.uniform(-0.6, 0.8)
+    left, right = cx - gap / 2, cx + gap / 2
+    return [*ledge_with_ball(rng, left - rng.uniform(0.6, 1.4), top + rng.uniform(1.4, 2.4), slope=rng.uniform(16, 24)),
+            pillar(-5.2, left, top), pillar(right, 5.2, top + rise), danger((cx, -5.6), (gap, 0.6)),
+            goal((rng.uniform(right + 0.8, 4.5), top + rise + 0.4))], {}
+
+
+def switchback(rng):
+    """The ball rolls right off a high shelf; the goal waits on a shelf below, back at the left: a ramp turns it round."""
+    hy = rng.uniform(0.8, 2.8)
+    end = rng.uniform(0.2, 2.0)
+    low = hy - rng.uniform(2.3, 3.2)
+    lend = end - rng.uniform(0.2, 1.2)
+    tilt = rng.uniform(3, 7)
+    post = end + rng.uniform(1.3, 2.2)
+    post_top = low + rng.uniform(1.0, 2.0)
+    a = math.radians(tilt)
+    lw = lend + 5.2
+    return [wall(((end - 5.2) / 2, hy), (end + 5.2, 0.3), -4), ball((-4.7, hy + 0.47)),
+            wall(((lend - 5.2) / 2, low + lw / 2 * math.tan(a)), (lw / math.cos(a), 0.3), tilt),
+            pillar(post - 0.2, post + 0.2, post_top), goal((-4.4, low + 0.55)), floor_danger(y=-5.6)], {}
+
+
+def ledge_roll_over_block(rng):
+    """A red block sits on the shelf below the ledge: the ramp must carry the ball over it to the goal."""
+    y = rng.uniform(1.4, 3.6)
+    drop = rng.uniform(1.6, 3.0)
+    sl = rng.uniform(-2.2, 0.0)
+    sy = y - 1.4 - drop
+    bx = sl + rng.uniform(0.4, 1.4)
+    bw, bh = rng.uniform(0.6, 1.2), rng.uniform(0.4, 0.9)
+    return [*start_ledge(rng, y), wall((-3.6, y - 1.4), (1.0, 0.3)), pillar(sl, 5.2, sy, sy - 0.6),
+            danger((bx + bw / 2, sy + bh / 2), (bw, bh)), goal((rng.uniform(bx + bw + 1.0, 4.5), sy + 0.4)), floor_danger(y=-5.6)], {}
+
+
+def ledge_roll_under_roof(rng):
+    """The goal lies in a low tunnel under a roof: the ramp must bring the ball in flat, under the roof."""
+    y = rng.uniform(1.6, 3.6)
+    drop = rng.uniform(1.4, 2.6)
+    sl = rng.uniform(-1.6, 0.6)
+    sy = y - 1.4 - drop
+    rx = rng.uniform(max(sl + 0.8, 1.0), 2.6)
+    gap = rng.uniform(1.0, 1.4)
+    return [*start_ledge(rng, y), wall((-3.6, y - 1.4), (1.0, 0.3)), pillar(sl, 5.2, sy, sy - 0.6),
+            pillar(rx, 5.2, sy + gap + 1.0, sy + gap), goal((rng.uniform(max(rx + 0.6, 3.4), 4.5), sy + 0.4)),
+            floor_danger(y=-5.6)], {}
+
+
+def pits_red_post(rng):
+    """A red post stands up between two red pits: the bridge must clear it, resting on the post or arching over."""
+    top = rng.uniform(-1.8, 0.2)
+    px = rng.uniform(-0.8, 0.8)
+    pw = rng.uniform(0.4, 0.9)
+    rise = rng.uniform(0.3, 1.1)
+    gap_l, gap_r = rng.uniform(1.2, 2.2), rng.uniform(1.2, 2.2)
+    l_edge, r_edge = px - pw / 2 - gap_l, px + pw / 2 + gap_r
+    far = top - rng.uniform(-0.4, 0.8)
+    return [*ledge_with_ball(rng, l_edge - rng.uniform(0.6, 1.2), top + rng.uniform(1.1, 1.8)),
+            pillar(-5.2, l_edge, top), pillar(r_edge, 5.2, far), danger((px, (top + rise - 5.0) / 2), (pw, top + rise + 5.0)),
+            danger(((l_edge + px - pw / 2) / 2, -5.6), (gap_l, 0.6)), danger(((px + pw / 2 + r_edge) / 2, -5.6), (gap_r, 0.6)),
+            goal((rng.uniform(r_edge + 0.7, 4.5), far + 0.4))], {}
+
+
+def three_steps(rng):
+    """Four pillars stepping down with three red pits between: ramps down the steps, or one long one."""
+    top = rng.uniform(0.6, 2.0)
+    pieces = ledge_with_ball(rng, -3.7, top + rng.uniform(1.2, 1.8))
+    edge = rng.uniform(-3.6, -3.2)
+    pieces.append(pillar(-5.2, edge, top))
+    for n in range(3):
+        gap = rng.uniform(1.3, 1.7)
+        pieces.append(danger((edge + gap / 2, -5.6), (gap, 0.6)))
+        edge += gap
+        top -= rng.uniform(0.5, 1.2)
+        width = rng.uniform(0.6, 0.9) if n < 2 else 5.2 - edge
+        pieces.append(pillar(edge, edge + width, top))
+        edge += width
+    pieces.append(goal((rng.uniform(edge - width + 0.5, 4.6), top + 0.4)))
+    return pieces, {}
+
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
 TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
@@ -331,4 +465,13 @@ ARCHETYPES = {
     "portal-bridges": portal_bridges,
     "netted-pits": netted_two_pits,
     "three-netted-pits": netted_three_pits,
+    # Plain rolling: lids, bridges, ramps and steps
+    "cover-two-troughs": cover_two_troughs,
+    "cover-post": cover_over_post,
+    "bridge-climb": bridge_climb,
+    "switchback": switchback,
+    "ledge-roll-block": ledge_roll_over_block,
+    "ledge-roll-roof": ledge_roll_under_roof,
+    "pits-red-post": pits_red_post,
+    "three-steps": three_steps,
 }
