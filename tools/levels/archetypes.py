@@ -388,7 +388,7 @@ def ledge_roll_over_block(rng):
     sl = rng.uniform(-2.2, 0.0)
     sy = y - 1.4 - drop
     bx = sl + rng.uniform(0.4, 1.4)
-    bw, bh = rng.uniform(0.6, 1.2), rng.uniform(0.4, 0.9)
+    bw, bh = rng.uniform(0.8, 1.4), rng.uniform(0.5, 1.0)
     return [*start_ledge(rng, y), wall((-3.6, y - 1.4), (1.0, 0.3)), pillar(sl, 5.2, sy, sy - 0.6),
             danger((bx + bw / 2, sy + bh / 2), (bw, bh)), goal((rng.uniform(bx + bw + 1.0, 4.5), sy + 0.4)), floor_danger(y=-5.6)], {}
 
