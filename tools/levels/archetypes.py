@@ -439,6 +439,25 @@ def three_steps(rng):
     return pieces, {}
 
 
+def gated_troughs(rng):
+    """Two red troughs with a wall hanging low between them: no lid fits under it, so each trough needs its own."""
+    y = rng.uniform(-2.2, 0.2)
+    x1 = rng.uniform(-3.3, -2.6)
+    w1, w2 = rng.uniform(1.6, 2.2), rng.uniform(1.6, 2.2)
+    land = rng.uniform(1.2, 1.7)
+    x2 = x1 + w1 + land
+    hang = rng.uniform(0.5, min(0.9, land - 0.2))
+    mid = x1 + w1 + land / 2 + rng.uniform(-0.15, 0.15)
+    gate = y + rng.uniform(0.95, 1.1)
+    step = rng.uniform(0.3, 0.8) if rng.random() < 0.5 else 0.0
+    right = x2 + w2
+    return [*ledge_with_ball(rng, x1 - rng.uniform(0.3, 0.8), y + rng.uniform(1.3, 2.0)),
+            pillar(-5.2, x1, y, y - 4), pillar(x1 + w1, x2, y, y - 4), pillar(right, 5.2, y - step, y - 4),
+            wall((mid, (gate + 5.6) / 2), (hang, 5.6 - gate)),
+            danger((x1 + w1 / 2, y - 0.6), (w1, 0.4)), danger((x2 + w2 / 2, y - 0.6 - step / 2), (w2, 0.4)),
+            goal((rng.uniform(max(right + 0.8, 3.4), 4.5), y - step + 0.4))], {}
+
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
 TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
@@ -474,4 +493,5 @@ ARCHETYPES = {
     "ledge-roll-roof": ledge_roll_under_roof,
     "pits-red-post": pits_red_post,
     "three-steps": three_steps,
+    "gated-troughs": gated_troughs,
 }
