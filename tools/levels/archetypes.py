@@ -458,6 +458,21 @@ def gated_troughs(rng):
             goal((rng.uniform(max(right + 0.8, 3.4), 4.5), y - step + 0.4))], {}
 
 
+def trough_then_pit(rng):
+    """A red trough in the floor and, past it, a deep pit before the lower goal pillar: one line must lid the one and span the other."""
+    y = rng.uniform(-1.2, 0.8)
+    x1 = rng.uniform(-3.3, -2.5)
+    w1 = rng.uniform(1.4, 2.0)
+    land = rng.uniform(0.8, 1.5)
+    edge = x1 + w1 + land
+    gap = rng.uniform(1.6, 2.4)
+    far = y - rng.uniform(0.3, 1.2)
+    return [*ledge_with_ball(rng, x1 - rng.uniform(0.3, 0.8), y + rng.uniform(1.3, 2.0)),
+            pillar(-5.2, x1, y, y - 4), pillar(x1 + w1, edge, y), pillar(edge + gap, 5.2, far),
+            danger((x1 + w1 / 2, y - 0.6), (w1, 0.4)), danger((edge + gap / 2, -5.6), (gap, 0.6)),
+            goal((rng.uniform(edge + gap + 0.7, 4.5), far + 0.4))], {}
+
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
 TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
@@ -494,4 +509,5 @@ ARCHETYPES = {
     "pits-red-post": pits_red_post,
     "three-steps": three_steps,
     "gated-troughs": gated_troughs,
+    "trough-then-pit": trough_then_pit,
 }
