@@ -440,7 +440,7 @@ def three_steps(rng):
 
 
 def gated_troughs(rng):
-    """Two red troughs with a wall hanging low between them: no lid fits under it, so each trough needs its own."""
+    """Two red troughs with a wall hanging low between them: a lid dropped from above cannot pass under it, so each trough needs its own."""
     y = rng.uniform(-2.2, 0.2)
     x1 = rng.uniform(-3.3, -2.6)
     w1, w2 = rng.uniform(1.6, 2.2), rng.uniform(1.6, 2.2)
