@@ -486,9 +486,23 @@ def bridge_lid_ferry(rng):
             *hanging_goal_over_ferry(rng, cx, cy - rng.uniform(2.0, 3.0)), danger((0, -5.4), (10.4, 0.5))], {}
 
 
+def path_ferry(rng):
+    """A platform runs on a slanting track from under the ball's ledge down over red to the goal's
+    shelf: release the ball onto it as it comes, and it throws the ball onto the shelf at the end."""
+    high = rng.uniform(1.6, 3.6)
+    sx, sy = rng.uniform(-2.6, -1.8), high - rng.uniform(1.2, 1.8)
+    ex, ey = rng.uniform(0.6, 2.2), sy - rng.uniform(0.8, 2.6)
+    width = rng.uniform(1.3, 1.7)
+    shelf = ex + width / 2 + 0.15
+    return [*start_ledge(rng, high),
+            piece("PathMover", start=[r2(sx), r2(sy)], end=[r2(ex), r2(ey)], size=[r2(width), 0.3], speed=r2(rng.uniform(1.2, 2.0))),
+            wall(((shelf + 5.2) / 2, ey - 0.35), (5.2 - shelf, 0.3)), wall((5.05, ey + 0.5), (0.3, 1.4)),
+            goal((min(shelf + 1.2, 4.4), ey + 0.2)), danger((0, -5.4), (10.4, 0.5))], {}
+
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
-TAP_ARCHETYPES = {"vanishing-path", "mover-timing", "two-lids", "lift-to-shelf", "lid-onto-ferry"}
+TAP_ARCHETYPES = {"vanishing-path", "mover-timing", "two-lids", "lift-to-shelf", "lid-onto-ferry", "path-ferry"}
 
 
 ARCHETYPES = {
@@ -520,4 +534,5 @@ ARCHETYPES = {
     "lid-onto-ferry": lid_onto_ferry,
     "cover-to-ferry": cover_to_ferry,
     "bridge-lid-ferry": bridge_lid_ferry,
+    "path-ferry": path_ferry,
 }
