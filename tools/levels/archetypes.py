@@ -473,9 +473,204 @@ def trough_then_pit(rng):
             goal((rng.uniform(edge + gap + 0.7, 4.5), far + 0.4))], {}
 
 
+# The timing family: a touch or a line finished at the right moment, against a lid that vanishes
+# or a platform that moves.
+
+def lid_well(at, width, depth, floor):
+    """A well under a vanishing lid from at to at + width on a shelf of height `floor`: its two
+    sides and its bottom."""
+    bottom = floor - depth
+    return [piece("VanishingPlatform", at=[r2(at + width / 2), r2(floor)], size=[r2(width), 0.3]),
+            wall((at - 0.15, floor - depth / 2), (0.3, depth + 0.3)), wall((at + width + 0.15, floor - depth / 2), (0.3, depth + 0.3)),
+            wall((at + width / 2, bottom), (width + 0.6, 0.3))]
+
+
+def two_lids(rng):
+    """Two lids on the ball's shelf, one over the goal's well, one over a red well: touch the right one."""
+    floor = rng.uniform(-1.4, 0.6)
+    end = rng.uniform(3.4, 4.8)
+    past = rng.uniform(0.5, 1.4)
+    wide = [rng.uniform(1.2, 1.9), rng.uniform(1.2, 1.9)]
+    land = rng.uniform(0.7, 1.8)
+    depth = [rng.uniform(1.3, 2.4), rng.uniform(1.3, 2.4)]
+    goal_first = rng.random() < 0.5
+    second = end - past - wide[1]
+    first = second - land - wide[0]
+    start = first - rng.uniform(0.5, 1.3)
+    tilt = rng.uniform(16, 26)
+    rise = (start + 5.2) * math.tan(math.radians(tilt))
+    slope = (start + 5.2) / math.cos(math.radians(tilt))
+    pieces = [wall(((start - 5.2) / 2, floor + rise / 2), (slope, 0.3), -tilt), ball((-4.85, floor + rise + 0.45)),
+              wall(((start + first) / 2, floor), (first - start, 0.3)), wall(((first + wide[0] + second) / 2, floor), (land, 0.3)),
+              wall(((second + wide[1] + end) / 2, floor), (past, 0.3)), danger((0, -5.4), (10.4, 0.5))]
+    for n, at in enumerate((first, second)):
+        pieces += lid_well(at, wide[n], depth[n], floor)
+        bottom = floor - depth[n]
+        if (n == 0) == goal_first:
+            pieces.append(goal((at + wide[n] / 2, bottom + 0.55)))
+        else:
+            pieces.append(danger((at + wide[n] / 2, bottom + 0.3), (wide[n] - 0.1, 0.3)))
+    return pieces, {}
+
+
+def lift_to_shelf(rng):
+    """A lift in a shaft rises to the goal at the edge of a high shelf: release the ball to drop on
+    the lift, not under it."""
+    low = rng.uniform(-2.6, -0.8)
+    high = low + rng.uniform(2.0, 3.6)
+    width = rng.uniform(1.1, 1.6)
+    left = rng.uniform(-1.6, 1.0)
+    tilt = rng.uniform(4, 7)
+    speed = rng.uniform(1.0, 1.8)
+    drop = width / 2 * math.sin(math.radians(tilt))
+    right = left + width + 0.1
+    edge = left - 0.05
+    slope = math.radians(rng.uniform(10, 16))
+    run = edge + 5.2
+    bottom = low - drop - rng.uniform(0.6, 1.4)
+    return [wall(((edge - 5.2) / 2, low + run / 2 * math.tan(slope)), (run / math.cos(slope), 0.3), -math.degrees(slope)),
+            ball((-4.85, low + run * math.tan(slope) + 0.4)),
+            wall((edge - 0.15, (low - 5.2) / 2 - 0.1), (0.3, low + 5.0)), wall(((right + 5.2) / 2, (high - 5.2) / 2), (5.2 - right, high + 5.5)),
+            piece("VerticalMover", at=[r2(left + width / 2), r2(bottom)], min=r2(bottom), max=r2(high + drop + 0.1),
+                  size=[r2(width), 0.3], angle=r2(-tilt), speed=r2(speed), direction=1),
+            danger((0, -5.4), (10.4, 0.5)), goal((right + 0.1, high + 0.55))], {}
+
+
+def bridge_to_lid(rng):
+    """A bridge over a red pit to a shelf whose goal lies under a vanishing lid: bridge the pit, and
+    touch the lid before the ball rolls over it."""
+    floor = rng.uniform(-1.6, 0.4)
+    edge = rng.uniform(-2.6, -1.6)
+    gap = rng.uniform(1.6, 2.6)
+    land = rng.uniform(0.5, 1.3)
+    wide = rng.uniform(1.3, 1.9)
+    depth = rng.uniform(1.4, 2.2)
+    at = edge + gap + land
+    end = min(at + wide + rng.uniform(0.4, 1.2), 4.8)
+    tilt = rng.uniform(10, 16)
+    return [wall((-4.0, floor + 0.9), (2.4, 0.3), -tilt), ball((-4.9, floor + 1.5)),
+            wall(((edge - 5.2) / 2, (floor - 5.2) / 2), (edge + 5.2, floor + 5.5)),
+            wall(((edge + gap + at) / 2, floor), (land, 0.3)), *lid_well(at, wide, depth, floor),
+            wall(((at + wide + end) / 2, floor), (end - at - wide, 0.3)), goal((at + wide / 2, floor - depth + 0.55)),
+            danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def bridge_to_lift(rng):
+    """A red pit before a lift in a shaft that rises to the goal: bridge the pit, finishing the line
+    when the ball will find the lift below it."""
+    low = rng.uniform(-2.2, -0.4)
+    high = low + rng.uniform(2.0, 3.4)
+    start = rng.uniform(-3.2, -2.4)
+    gap = rng.uniform(1.4, 2.2)
+    edge = start + gap + rng.uniform(0.7, 1.3)
+    width = rng.uniform(1.1, 1.5)
+    tilt = rng.uniform(4, 7)
+    speed = rng.uniform(1.0, 1.6)
+    drop = width / 2 * math.sin(math.radians(tilt))
+    left = edge + 0.05
+    right = left + width + 0.1
+    landing = edge - start - gap
+    near = low + landing * math.tan(math.radians(5))
+    far = near + rng.uniform(0.0, 0.6)
+    slope = math.radians(rng.uniform(12, 18))
+    run = start + 5.2
+    bottom = low - drop - rng.uniform(0.6, 1.2)
+    return [wall(((start - 5.2) / 2, far + run / 2 * math.tan(slope)), (run / math.cos(slope), 0.3), -math.degrees(slope)),
+            ball((-4.85, far + run * math.tan(slope) + 0.4)),
+            wall(((start + gap + edge) / 2, (near + low) / 2), (landing, 0.3), -5), wall((edge + 0.15, (low - 5.2) / 2 - 0.1), (0.3, low + 5.0)),
+            wall(((right + 5.2) / 2, (high - 5.2) / 2), (5.2 - right, high + 5.5)),
+            piece("VerticalMover", at=[r2(left + width / 2), r2(bottom)], min=r2(bottom), max=r2(high + drop + 0.1),
+                  size=[r2(width), 0.3], angle=r2(-tilt), speed=r2(speed), direction=1),
+            danger((0, -5.4), (10.4, 0.5)), goal((right + 0.1, high + 0.55))], {}
+
+
+def lid_onto_ferry(rng):
+    """The ball rolls into a cup whose floor vanishes under it, over a ferry: release it so that it
+    drops on the ferry, which carries it under the hanging goal."""
+    cx = rng.uniform(-2.4, 0.0)
+    cy = rng.uniform(0.6, 2.6)
+    cup = rng.uniform(1.0, 1.4)
+    ferry_y = cy - rng.uniform(2.0, 3.2)
+    gx = rng.uniform(cx + 2.4, 4.2)
+    width = rng.uniform(1.4, 2.0)
+    tilt = rng.uniform(14, 22)
+    left = cx - cup / 2
+    run = left + 5.2
+    rise = run * math.tan(math.radians(tilt))
+    goal_y = ferry_y + 0.95
+    return [wall(((left - 5.2) / 2, cy + 0.2 + rise / 2), (run / math.cos(math.radians(tilt)), 0.3), -tilt),
+            ball((-4.85, cy + 0.2 + rise + 0.45)),
+            piece("VanishingPlatform", at=[r2(cx), r2(cy)], size=[r2(cup), 0.3]), wall((cx + cup / 2 + 0.15, cy + 0.35), (0.3, 1.0)),
+            piece("HorizontalMover", at=[r2(cx), r2(ferry_y)], min=r2(cx - rng.uniform(0.4, 1.4)), max=r2(gx + rng.uniform(0.3, 0.9)),
+                  size=[r2(width), 0.3], speed=r2(rng.uniform(1.2, 2.0)), direction=1 if rng.random() < 0.5 else -1),
+            wall((gx, (goal_y + 0.4 + 5.6) / 2), (0.2, 5.6 - goal_y - 0.4)), goal((gx, goal_y)), danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def hanging_goal_over_ferry(rng, x0, ferry_y):
+    """A ferry shuttling right from under x0 to under a goal that hangs from the top on a post."""
+    gx = rng.uniform(x0 + 2.4, 4.2)
+    goal_y = ferry_y + 0.95
+    return [piece("HorizontalMover", at=[r2(x0), r2(ferry_y)], min=r2(x0 - rng.uniform(0.4, 1.4)), max=r2(gx + rng.uniform(0.3, 0.9)),
+                  size=[r2(rng.uniform(1.4, 2.0)), 0.3], speed=r2(rng.uniform(1.2, 2.0)), direction=1 if rng.random() < 0.5 else -1),
+            wall((gx, (goal_y + 0.4 + 5.6) / 2), (0.2, 5.6 - goal_y - 0.4)), goal((gx, goal_y))]
+
+
+def cover_to_ferry(rng):
+    """The ball's shelf has a red trough before its end, over a ferry to the hanging goal: cover the
+    trough, finishing the line so that the ball drops on the ferry."""
+    shelf = rng.uniform(0.0, 2.4)
+    end = rng.uniform(-1.8, 0.2)
+    wide = rng.uniform(1.2, 1.8)
+    past = rng.uniform(0.6, 1.2)
+    trough = end - past - wide
+    tilt = rng.uniform(8, 14)
+    run = trough + 5.2
+    rise = run * math.tan(math.radians(tilt))
+    ferry_y = shelf - rng.uniform(2.0, 3.2)
+    return [wall(((trough - 5.2) / 2, shelf + rise / 2), (run / math.cos(math.radians(tilt)), 0.3), -tilt),
+            ball((-4.85, shelf + rise + 0.45)),
+            wall((trough + wide / 2, shelf - 0.75), (wide, 0.3)), danger((trough + wide / 2, shelf - 0.45), (wide, 0.3)),
+            wall((trough - 0.15, shelf - 0.4), (0.3, 1.0)), wall((trough + wide + 0.15, shelf - 0.4), (0.3, 1.0)),
+            wall((end - past / 2, shelf), (past, 0.3)), *hanging_goal_over_ferry(rng, end + 0.6, ferry_y),
+            danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def bridge_lid_ferry(rng):
+    """A red pit before a cup whose floor vanishes under the ball, over a ferry: bridge the pit, in
+    time for the ball to drop on the ferry that carries it under the hanging goal."""
+    cy = rng.uniform(0.4, 2.4)
+    start = rng.uniform(-3.4, -2.6)
+    gap = rng.uniform(1.9, 2.6)
+    cup = rng.uniform(1.0, 1.4)
+    cx = start + gap + cup / 2
+    tilt = rng.uniform(14, 20)
+    run = start + 5.2
+    rise = run * math.tan(math.radians(tilt))
+    top = cy + rng.uniform(0.0, 0.3)
+    return [wall(((start - 5.2) / 2, top + rise / 2), (run / math.cos(math.radians(tilt)), 0.3), -tilt),
+            ball((-4.85, top + rise + 0.45)),
+            piece("VanishingPlatform", at=[r2(cx), r2(cy)], size=[r2(cup), 0.3]), wall((cx + cup / 2 + 0.15, cy + 0.35), (0.3, 1.0)),
+            danger(((start + cx - cup / 2) / 2 - 0.1, cy - 1.0), (cx - cup / 2 - start + 0.2, 0.3)),
+            *hanging_goal_over_ferry(rng, cx, cy - rng.uniform(2.0, 3.0)), danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def path_ferry(rng):
+    """A platform runs on a slanting track from under the ball's ledge down over red to the goal's
+    shelf: release the ball onto it as it comes, and it throws the ball onto the shelf at the end."""
+    high = rng.uniform(1.6, 3.6)
+    sx, sy = rng.uniform(-2.6, -1.8), high - rng.uniform(1.2, 1.8)
+    ex, ey = rng.uniform(0.6, 2.2), sy - rng.uniform(0.8, 2.6)
+    width = rng.uniform(1.3, 1.7)
+    shelf = ex + width / 2 + 0.15
+    return [*start_ledge(rng, high),
+            piece("PathMover", start=[r2(sx), r2(sy)], end=[r2(ex), r2(ey)], size=[r2(width), 0.3], speed=r2(rng.uniform(1.2, 2.0))),
+            wall(((shelf + 5.2) / 2, ey - 0.35), (5.2 - shelf, 0.3)), wall((5.05, ey + 0.5), (0.3, 1.4)),
+            goal((min(shelf + 1.2, 4.4), ey + 0.2)), danger((0, -5.4), (10.4, 0.5))], {}
+
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
-TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
+TAP_ARCHETYPES = {"vanishing-path", "mover-timing", "two-lids", "lift-to-shelf", "lid-onto-ferry", "path-ferry"}
 
 
 ARCHETYPES = {
@@ -510,4 +705,13 @@ ARCHETYPES = {
     "three-steps": three_steps,
     "gated-troughs": gated_troughs,
     "trough-then-pit": trough_then_pit,
+    # The timing family
+    "two-lids": two_lids,
+    "lift-to-shelf": lift_to_shelf,
+    "bridge-to-lid": bridge_to_lid,
+    "bridge-to-lift": bridge_to_lift,
+    "lid-onto-ferry": lid_onto_ferry,
+    "cover-to-ferry": cover_to_ferry,
+    "bridge-lid-ferry": bridge_lid_ferry,
+    "path-ferry": path_ferry,
 }
