@@ -329,21 +329,24 @@ def catch_over_block(rng):
 
 
 def catch_net_shelf(rng):
-    """The ball drops beside a shelf where a net stands, and past the net a red pit parts the shelf from the goal:
-    a slope catches it onto the shelf, a bridge takes it on, drawn as it rolls."""
+    """The ball drops beside a sloping shelf where a net stands, and past the net a red pit parts the shelf from the
+    goal: a slope catches it onto the shelf, a bridge takes it on, drawn as it rolls."""
     shelf = rng.uniform(-2.0, 0.0)
-    right = rng.uniform(-1.4, 0.6)
-    left = right - rng.uniform(1.2, 2.0)
-    gap = rng.uniform(1.8, 2.6)
-    gtop = shelf + rng.uniform(0.0, 0.6)
-    gedge = max(left - gap, -4.4)
-    nx = left + rng.uniform(0.3, 0.5)
-    bx = min(right + rng.uniform(1.2, 2.8), 4.6)
+    right = rng.uniform(-1.0, 0.8)
+    left = right - rng.uniform(1.4, 2.2)
+    tilt = rng.uniform(4, 8)
+    drop = (right - left) * math.tan(math.radians(tilt))
+    gap = rng.uniform(1.5, 2.2)
+    gtop = shelf - drop / 2 - rng.uniform(0.2, 0.8)
+    gedge = left - gap
+    nx = left + rng.uniform(0.4, 0.6)
+    bx = min(right + rng.uniform(0.9, 2.2), 4.6)
     pieces = [ball((bx, min(shelf + rng.uniform(2.6, 5.0), 5.0))),
               wall(((left + right) / 2, (shelf - 5.2) / 2), (right - left, shelf + 5.2)),
+              wall(((left + right) / 2, shelf + 0.1), ((right - left) / math.cos(math.radians(tilt)), 0.3), tilt),
               piece("Net", at=[r2(nx), r2((shelf + 5.6) / 2)], size=[0.4, r2(5.6 - shelf)]),
               wall(((gedge - 5.2) / 2, (gtop - 5.2) / 2), (gedge + 5.2, gtop + 5.2)), goal(((gedge - 5.2) / 2, gtop + 0.45)),
-              danger(((right + 5.2) / 2, -4.6), (5.2 - right, 0.5)), danger(((left + gedge) / 2, -4.6), (left - gedge, 0.5))]
+              danger(((right + 5.2) / 2, -4.6), (5.2 - right, 0.5)), danger((left - gap / 2, -4.6), (gap, 0.5))]
     if rng.random() < 0.5:
         pieces.append(danger((min(bx + rng.uniform(0.6, 1.0), 4.9), rng.uniform(-1.0, 1.6)), (0.4, rng.uniform(1.6, 3.0))))
     return pieces, {}
