@@ -668,6 +668,147 @@ def path_ferry(rng):
             goal((min(shelf + 1.2, 4.4), ey + 0.2)), danger((0, -5.4), (10.4, 0.5))], {}
 
 
+# The catch, cup and wall-bridge family: the ball falls or flies where no floor takes it, and a line
+# catches it.
+
+
+def catch_over_block(rng):
+    """The ball drops into a pit where a red block stands: the slope to the goal's pillar must clear the block."""
+    y = rng.uniform(1.6, 4.0)
+    lx = rng.uniform(2.6, 3.8)
+    tilt = rng.uniform(10, 20)
+    floor = rng.uniform(-2.4, 0.0)
+    pw = rng.uniform(1.0, 2.0)
+    edge = -5.2 + pw
+    bw = rng.uniform(0.5, 1.1)
+    bx = rng.uniform(edge + 0.5 + bw / 2, edge + 2.4)
+    top = floor + rng.uniform(0.3, 1.6)
+    pieces = [wall((lx, y), (3.0, 0.3), tilt), ball((lx + 1.25, y + 0.35 + 1.25 * math.tan(math.radians(tilt)))),
+              wall((edge - pw / 2, (floor - 5.2) / 2), (pw, floor + 5.2)), goal((-5.2 + pw / 2, floor + 0.45)),
+              danger((bx, (top - 4.35) / 2), (bw, top + 4.35)), danger((0.5, -4.6), (9.4, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(danger((lx + rng.uniform(-1.2, 0.2), 5.4), (rng.uniform(1.4, 2.4), 0.3)))
+    return pieces, {}
+
+
+def catch_net_shelf(rng):
+    """The ball drops beside a sloping shelf where a net stands, and past the net a red pit parts the shelf from the
+    goal: a slope catches it onto the shelf, a bridge takes it on, drawn as it rolls."""
+    shelf = rng.uniform(-2.0, 0.0)
+    right = rng.uniform(-1.0, 0.8)
+    left = right - rng.uniform(1.4, 2.2)
+    tilt = rng.uniform(4, 8)
+    drop = (right - left) * math.tan(math.radians(tilt))
+    gap = rng.uniform(1.5, 2.2)
+    gtop = shelf - drop / 2 - rng.uniform(0.2, 0.8)
+    gedge = left - gap
+    nx = left + rng.uniform(0.4, 0.6)
+    bx = min(right + rng.uniform(0.9, 2.2), 4.6)
+    pieces = [ball((bx, min(shelf + rng.uniform(2.6, 5.0), 5.0))),
+              wall(((left + right) / 2, (shelf - 5.2) / 2), (right - left, shelf + 5.2)),
+              wall(((left + right) / 2, shelf + 0.1), ((right - left) / math.cos(math.radians(tilt)), 0.3), tilt),
+              piece("Net", at=[r2(nx), r2((shelf + 5.6) / 2)], size=[0.4, r2(5.6 - shelf)]),
+              wall(((gedge - 5.2) / 2, (gtop - 5.2) / 2), (gedge + 5.2, gtop + 5.2)), goal(((gedge - 5.2) / 2, gtop + 0.45)),
+              danger(((right + 5.2) / 2, -4.6), (5.2 - right, 0.5)), danger((left - gap / 2, -4.6), (gap, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(danger((min(bx + rng.uniform(0.6, 1.0), 4.9), rng.uniform(-1.0, 1.6)), (0.4, rng.uniform(1.6, 3.0))))
+    return pieces, {}
+
+
+def cup_past_spikes(rng):
+    """The ball falls through a narrow gap between red spikes to a long red slope: a cup drawn below the spikes carries it down."""
+    gap = rng.uniform(1.1, 1.6)
+    sy = rng.uniform(1.8, 3.0)
+    angle = rng.uniform(24, 36)
+    gy = rng.uniform(-3.6, -2.4)
+    length = rng.uniform(6.0, 8.0)
+    t = math.tan(math.radians(angle))
+    sx = 1.8 - length * math.cos(math.radians(angle)) / 2
+    bx = rng.uniform(max(sx - length * math.cos(math.radians(angle)) / 2 + 1.0, -3.6), -1.6)
+    slope_y = gy + 0.6 + (1.8 - sx) * t
+    pieces = [ball((bx, 4.3)), danger((bx - gap / 2 - 0.8, sy), (1.6, 0.3), -8), danger((bx + gap / 2 + 0.8, sy), (1.6, 0.3), 8),
+              danger((sx, slope_y), (length, 0.4), -angle), wall((3.5, gy - 0.25), (3.4, 0.5)),
+              wall((5.0, gy + 0.8), (0.4, 1.6)), goal((3.4, gy + 0.4))]
+    if rng.random() < 0.5:
+        pieces.append(danger((0, -5.4), (10.4, 0.4)))
+    return pieces, {}
+
+
+def cup_bent_slope(rng):
+    """The ball hangs over a red slope that steepens and then runs out flatter to the goal: a cup rides the bend."""
+    bx = rng.uniform(-4.0, -2.6)
+    a1 = rng.uniform(34, 46)
+    a2 = rng.uniform(10, 22)
+    l1 = rng.uniform(3.0, 4.4)
+    l2 = rng.uniform(3.0, 4.4)
+    top = rng.uniform(1.0, 2.6)
+    x0 = -5.0
+    jx = x0 + l1 * math.cos(math.radians(a1))
+    jy = top - l1 * math.sin(math.radians(a1))
+    ex = jx + l2 * math.cos(math.radians(a2))
+    ey = jy - l2 * math.sin(math.radians(a2))
+    gw = rng.uniform(1.6, 2.4)
+    pieces = [ball((bx, min(top + 2.8, 5.0))), danger(((x0 + jx) / 2, (top + jy) / 2), (l1 + 0.2, 0.4), -a1),
+              danger(((jx + ex) / 2, (jy + ey) / 2), (l2, 0.4), -a2),
+              wall((ex + gw / 2, ey - 0.3), (gw, 0.4)), wall((ex + gw + 0.15, ey + 0.3), (0.3, 1.6)), goal((ex + gw / 2, ey + 0.15))]
+    if rng.random() < 0.5:
+        pieces.append(danger((rng.uniform(0.0, 3.0), 5.4), (rng.uniform(1.4, 3.0), 0.3)))
+    return pieces, {}
+
+
+def wall_bridge_step(rng):
+    """The ball flies off a chute at a red pillar standing on the floor: a wall in front of it, and a bridge back
+    over a gap to the goal on a lower step."""
+    lift = rng.uniform(-0.6, 0.8)
+    chute = rng.uniform(20, 30)
+    cut = rng.uniform(-1.6, 1.0)
+    gap = rng.uniform(1.6, 3.2)
+    hi = rng.uniform(-2.2, -1.0)
+    lo = hi - rng.uniform(0.4, 1.4)
+    slope = math.tan(math.radians(rng.uniform(4, 9)))
+    left_end, right_start = cut - gap / 2, cut + gap / 2
+    px = rng.uniform(max(right_start + 1.4, 2.6), 4.6)
+    ph = rng.uniform(2.4, 4.4)
+    tilt = math.degrees(math.atan(slope))
+    low_at = lambda x: lo + (x - left_end) * slope  # noqa: E731
+    high_at = lambda x: hi + (x - right_start) * slope  # noqa: E731
+    lx, rx = (left_end - 5.25) / 2, (right_start + 5.25) / 2
+    pieces = [wall((-3.3, 3.0 + lift), (4.0, 0.3), -chute), ball((-4.75, 4.05 + lift + (chute - 25) * 0.035)),
+              wall((lx, low_at(lx)), (left_end + 5.25, 0.4), tilt), wall((rx, high_at(rx)), (5.25 - right_start, 0.4), tilt),
+              danger((px, high_at(px) + 0.2 + ph / 2), (0.8, ph)), danger((0, -5.4), (10.4, 0.5)), goal((-4.5, low_at(-4.5) + 0.6))]
+    if rng.random() < 0.5:
+        sx = rng.uniform(-3.4, left_end - 0.6)
+        pieces.append(danger((sx, low_at(sx) + 0.35), (0.6, 0.3), tilt))
+    return pieces, {}
+
+
+def wall_bridge_net(rng):
+    """The ball flies off a chute at a red block and comes back over two gaps with a net standing between them:
+    a wall and a bridge, then a second bridge past the net."""
+    lift = rng.uniform(-0.4, 0.6)
+    base = rng.uniform(-3.2, -2.0)
+    slope = math.tan(math.radians(rng.uniform(4, 10)))
+    g1 = rng.uniform(1.3, 2.6)
+    g2 = rng.uniform(1.3, 2.4)
+    mw = rng.uniform(1.2, 2.4)
+    c1 = rng.uniform(0.6, 2.4)
+    bx = rng.uniform(3.8, 4.7)
+    bh = rng.uniform(2.8, 4.4)
+    floor_at = lambda x: base + x * slope  # noqa: E731
+    r_start = c1 + g1 / 2
+    m_right = c1 - g1 / 2
+    m_left = m_right - mw
+    l_end = max(m_left - g2, -4.0)
+    tilt = math.degrees(math.atan(slope))
+    pieces = [wall((-3.3, 3.0 + lift), (4.0, 0.3), -rng.uniform(22, 28)), ball((-4.75, 4.05 + lift)),
+              wall(((r_start + 5.25) / 2, floor_at((r_start + 5.25) / 2)), (5.25 - r_start, 0.4), tilt),
+              wall(((m_left + m_right) / 2, floor_at((m_left + m_right) / 2)), (mw, 0.4), tilt),
+              piece("Net", at=[r2((m_left + m_right) / 2), r2((floor_at(m_left) + 5.6) / 2)], size=[0.4, r2(5.6 - floor_at(m_left))]),
+              wall(((l_end - 5.25) / 2, floor_at((l_end - 5.25) / 2)), (l_end + 5.25, 0.4), tilt),
+              danger((bx, floor_at(bx) + 0.3 + bh / 2), (1.0, bh)), danger((0, -5.4), (10.4, 0.5)), goal((-4.6, floor_at(-4.6) + 0.5))]
+    return pieces, {}
+
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
 TAP_ARCHETYPES = {"vanishing-path", "mover-timing", "two-lids", "lift-to-shelf", "lid-onto-ferry", "path-ferry"}
@@ -714,4 +855,11 @@ ARCHETYPES = {
     "cover-to-ferry": cover_to_ferry,
     "bridge-lid-ferry": bridge_lid_ferry,
     "path-ferry": path_ferry,
+    # catch, cup and wall-bridge
+    "catch-over-block": catch_over_block,
+    "catch-net-shelf": catch_net_shelf,
+    "cup-past-spikes": cup_past_spikes,
+    "cup-bent-slope": cup_bent_slope,
+    "wall-bridge-step": wall_bridge_step,
+    "wall-bridge-net": wall_bridge_net,
 }
