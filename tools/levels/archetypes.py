@@ -306,6 +306,510 @@ def netted_three_pits(rng):
     return netted_pits(rng, 3)
 
 
+def pillar(left, right, top, bottom=-6.2):
+    """A solid block from `left` to `right` whose top is at `top`."""
+    return wall(((left + right) / 2, (top + bottom) / 2), (right - left, top - bottom))
+
+
+def ledge_with_ball(rng, right_end, y, length=None, slope=None):
+    """A sloping ledge ending at `right_end` (its low end at height `y`) and the ball near its high end."""
+    length = min(length or rng.uniform(2.2, 3.0), right_end + 5.1)
+    angle = slope if slope is not None else rng.uniform(12, 22)
+    a = math.radians(angle)
+    cx, cy = right_end - length / 2 * math.cos(a), y + length / 2 * math.sin(a)
+    bx = right_end - (length - 0.45) * math.cos(a)
+    by = y + (length - 0.45) * math.sin(a) + 0.15 / math.cos(a) + 0.32
+    return [wall((cx, cy), (length, 0.3), -angle), ball((bx, by))]
+
+
+def cover_two_troughs(rng):
+    """Two red troughs on the ball's way along the floor: one long lid over both, or one each."""
+    y = rng.uniform(-2.2, 0.4)
+    x1 = rng.uniform(-3.4, -2.6)
+    w1, w2 = rng.uniform(1.7, 2.3), rng.uniform(1.7, 2.3)
+    land = rng.uniform(0.8, 1.3)
+    x2 = x1 + w1 + land
+    step = rng.uniform(0.3, 0.9) if rng.random() < 0.5 else 0.0
+    right = x2 + w2
+    gx = rng.uniform(max(right + 0.8, 3.2), 4.5)
+    return [*ledge_with_ball(rng, x1 - rng.uniform(0.3, 0.8), y + rng.uniform(1.3, 2.2)),
+            pillar(-5.2, x1, y, y - 4), pillar(x1 + w1, x2, y, y - 4), pillar(right, 5.2, y - step, y - 4),
+            danger((x1 + w1 / 2, y - 0.6), (w1, 0.4)), danger((x2 + w2 / 2, y - 0.6 - step / 2), (w2, 0.4)),
+            goal((gx, y - step + 0.4))], {}
+
+
+def cover_over_post(rng):
+    """A wide red trough with a post standing up in its middle: the lid has to ride over the post."""
+    y = rng.uniform(-2.0, 0.6)
+    width = rng.uniform(2.6, 3.8)
+    left = rng.uniform(-2.4, 0.4 - width / 2)
+    right = left + width
+    px = left + width * rng.uniform(0.35, 0.65)
+    rise = rng.uniform(0.35, 0.8)
+    drop = rng.uniform(0.0, 0.7)
+    gx = rng.uniform(max(right + 0.8, 3.0), 4.5)
+    return [*ledge_with_ball(rng, left - rng.uniform(0.9, 1.8), y + rng.uniform(1.2, 2.0)),
+            pillar(-5.2, left, y, y - 4), pillar(right, 5.2, y - drop, y - 4), pillar(px - 0.15, px + 0.15, y + rise, y - 4),
+            danger(((left + px - 0.15) / 2, y - 0.6), (px - 0.15 - left, 0.4)), danger(((px + 0.15 + right) / 2, y - 0.6), (right - px - 0.15, 0.4)),
+            goal((gx, y - drop + 0.4))], {}
+
+
+def bridge_climb(rng):
+    """The far pillar stands higher than the near one: the bridge climbs, and only the ball's run down its ledge carries it up."""
+    gap = rng.uniform(2.0, 3.4)
+    top = rng.uniform(-2.0, 0.0)
+    rise = rng.uniform(0.4, 1.2)
+    cx = rng.uniform(-0.6, 0.8)
+    left, right = cx - gap / 2, cx + gap / 2
+    return [*ledge_with_ball(rng, left - rng.uniform(0.6, 1.4), top + rng.uniform(1.4, 2.4), slope=rng.uniform(16, 24)),
+            pillar(-5.2, left, top), pillar(right, 5.2, top + rise), danger((cx, -5.6), (gap, 0.6)),
+            goal((rng.uniform(right + 0.8, 4.5), top + rise + 0.4))], {}
+
+
+def switchback(rng):
+    """The ball rolls right off a high shelf; the goal waits on a shelf below, back at the left: a ramp turns it round."""
+    hy = rng.uniform(0.8, 2.8)
+    end = rng.uniform(0.2, 2.0)
+    low = hy - rng.uniform(2.3, 3.2)
+    lend = end - rng.uniform(0.2, 1.2)
+    tilt = rng.uniform(3, 7)
+    post = end + rng.uniform(1.3, 2.2)
+    post_top = low + rng.uniform(1.0, 2.0)
+    a = math.radians(tilt)
+    lw = lend + 5.2
+    return [wall(((end - 5.2) / 2, hy), (end + 5.2, 0.3), -4), ball((-4.7, hy + 0.47)),
+            wall(((lend - 5.2) / 2, low + lw / 2 * math.tan(a)), (lw / math.cos(a), 0.3), tilt),
+            pillar(post - 0.2, post + 0.2, post_top), goal((-4.4, low + 0.55)), floor_danger(y=-5.6)], {}
+
+
+def ledge_roll_over_block(rng):
+    """A red block sits on the shelf below the ledge: the ramp must carry the ball over it to the goal."""
+    y = rng.uniform(1.4, 3.6)
+    drop = rng.uniform(1.6, 3.0)
+    sl = rng.uniform(-2.2, 0.0)
+    sy = y - 1.4 - drop
+    bx = sl + rng.uniform(0.4, 1.4)
+    bw, bh = rng.uniform(0.8, 1.4), rng.uniform(0.5, 1.0)
+    return [*start_ledge(rng, y), wall((-3.6, y - 1.4), (1.0, 0.3)), pillar(sl, 5.2, sy, sy - 0.6),
+            danger((bx + bw / 2, sy + bh / 2), (bw, bh)), goal((rng.uniform(bx + bw + 1.0, 4.5), sy + 0.4)), floor_danger(y=-5.6)], {}
+
+
+def ledge_roll_under_roof(rng):
+    """The goal lies in a low tunnel under a roof: the ramp must bring the ball in flat, under the roof."""
+    y = rng.uniform(1.6, 3.6)
+    drop = rng.uniform(1.4, 2.6)
+    sl = rng.uniform(-1.6, 0.6)
+    sy = y - 1.4 - drop
+    rx = rng.uniform(max(sl + 0.8, 1.0), 2.6)
+    gap = rng.uniform(1.0, 1.4)
+    return [*start_ledge(rng, y), wall((-3.6, y - 1.4), (1.0, 0.3)), pillar(sl, 5.2, sy, sy - 0.6),
+            pillar(rx, 5.2, sy + gap + 1.0, sy + gap), goal((rng.uniform(max(rx + 0.6, 3.4), 4.5), sy + 0.4)),
+            floor_danger(y=-5.6)], {}
+
+
+def pits_red_post(rng):
+    """A red post stands up between two red pits: the bridge must clear it, resting on the post or arching over."""
+    top = rng.uniform(-1.8, 0.2)
+    px = rng.uniform(-0.8, 0.8)
+    pw = rng.uniform(0.4, 0.9)
+    rise = rng.uniform(0.3, 1.1)
+    gap_l, gap_r = rng.uniform(1.2, 2.2), rng.uniform(1.2, 2.2)
+    l_edge, r_edge = px - pw / 2 - gap_l, px + pw / 2 + gap_r
+    far = top - rng.uniform(-0.4, 0.8)
+    return [*ledge_with_ball(rng, l_edge - rng.uniform(0.6, 1.2), top + rng.uniform(1.1, 1.8)),
+            pillar(-5.2, l_edge, top), pillar(r_edge, 5.2, far), danger((px, (top + rise - 5.0) / 2), (pw, top + rise + 5.0)),
+            danger(((l_edge + px - pw / 2) / 2, -5.6), (gap_l, 0.6)), danger(((px + pw / 2 + r_edge) / 2, -5.6), (gap_r, 0.6)),
+            goal((rng.uniform(r_edge + 0.7, 4.5), far + 0.4))], {}
+
+
+def three_steps(rng):
+    """Four pillars stepping down with three red pits between: ramps down the steps, or one long one."""
+    top = rng.uniform(0.6, 2.0)
+    pieces = ledge_with_ball(rng, -3.7, top + rng.uniform(1.2, 1.8))
+    edge = rng.uniform(-3.6, -3.2)
+    pieces.append(pillar(-5.2, edge, top))
+    for n in range(3):
+        gap = rng.uniform(1.3, 1.7)
+        pieces.append(danger((edge + gap / 2, -5.6), (gap, 0.6)))
+        edge += gap
+        top -= rng.uniform(0.5, 1.2)
+        width = rng.uniform(0.6, 0.9) if n < 2 else 5.2 - edge
+        pieces.append(pillar(edge, edge + width, top))
+        edge += width
+    pieces.append(goal((rng.uniform(edge - width + 0.5, 4.6), top + 0.4)))
+    return pieces, {}
+
+
+def gated_troughs(rng):
+    """Two red troughs with a wall hanging low between them: a lid dropped from above cannot pass under it, so each trough needs its own."""
+    y = rng.uniform(-2.2, 0.2)
+    x1 = rng.uniform(-3.3, -2.6)
+    w1, w2 = rng.uniform(1.6, 2.2), rng.uniform(1.6, 2.2)
+    land = rng.uniform(1.2, 1.7)
+    x2 = x1 + w1 + land
+    hang = rng.uniform(0.5, min(0.9, land - 0.2))
+    mid = x1 + w1 + land / 2 + rng.uniform(-0.15, 0.15)
+    gate = y + rng.uniform(0.95, 1.1)
+    step = rng.uniform(0.3, 0.8) if rng.random() < 0.5 else 0.0
+    right = x2 + w2
+    return [*ledge_with_ball(rng, x1 - rng.uniform(0.3, 0.8), y + rng.uniform(1.3, 2.0)),
+            pillar(-5.2, x1, y, y - 4), pillar(x1 + w1, x2, y, y - 4), pillar(right, 5.2, y - step, y - 4),
+            wall((mid, (gate + 5.6) / 2), (hang, 5.6 - gate)),
+            danger((x1 + w1 / 2, y - 0.6), (w1, 0.4)), danger((x2 + w2 / 2, y - 0.6 - step / 2), (w2, 0.4)),
+            goal((rng.uniform(max(right + 0.8, 3.4), 4.5), y - step + 0.4))], {}
+
+
+def trough_then_pit(rng):
+    """A red trough in the floor and, past it, a deep pit before the lower goal pillar: one line must lid the one and span the other."""
+    y = rng.uniform(-1.2, 0.8)
+    x1 = rng.uniform(-3.3, -2.5)
+    w1 = rng.uniform(1.4, 2.0)
+    land = rng.uniform(0.8, 1.5)
+    edge = x1 + w1 + land
+    gap = rng.uniform(1.6, 2.4)
+    far = y - rng.uniform(0.3, 1.2)
+    return [*ledge_with_ball(rng, x1 - rng.uniform(0.3, 0.8), y + rng.uniform(1.3, 2.0)),
+            pillar(-5.2, x1, y, y - 4), pillar(x1 + w1, edge, y), pillar(edge + gap, 5.2, far),
+            danger((x1 + w1 / 2, y - 0.6), (w1, 0.4)), danger((edge + gap / 2, -5.6), (gap, 0.6)),
+            goal((rng.uniform(edge + gap + 0.7, 4.5), far + 0.4))], {}
+
+
+# The timing family: a touch or a line finished at the right moment, against a lid that vanishes
+# or a platform that moves.
+
+def lid_well(at, width, depth, floor):
+    """A well under a vanishing lid from at to at + width on a shelf of height `floor`: its two
+    sides and its bottom."""
+    bottom = floor - depth
+    return [piece("VanishingPlatform", at=[r2(at + width / 2), r2(floor)], size=[r2(width), 0.3]),
+            wall((at - 0.15, floor - depth / 2), (0.3, depth + 0.3)), wall((at + width + 0.15, floor - depth / 2), (0.3, depth + 0.3)),
+            wall((at + width / 2, bottom), (width + 0.6, 0.3))]
+
+
+def two_lids(rng):
+    """Two lids on the ball's shelf, one over the goal's well, one over a red well: touch the right one."""
+    floor = rng.uniform(-1.4, 0.6)
+    end = rng.uniform(3.4, 4.8)
+    past = rng.uniform(0.5, 1.4)
+    wide = [rng.uniform(1.2, 1.9), rng.uniform(1.2, 1.9)]
+    land = rng.uniform(0.7, 1.8)
+    depth = [rng.uniform(1.3, 2.4), rng.uniform(1.3, 2.4)]
+    goal_first = rng.random() < 0.5
+    second = end - past - wide[1]
+    first = second - land - wide[0]
+    start = first - rng.uniform(0.5, 1.3)
+    tilt = rng.uniform(16, 26)
+    rise = (start + 5.2) * math.tan(math.radians(tilt))
+    slope = (start + 5.2) / math.cos(math.radians(tilt))
+    pieces = [wall(((start - 5.2) / 2, floor + rise / 2), (slope, 0.3), -tilt), ball((-4.85, floor + rise + 0.45)),
+              wall(((start + first) / 2, floor), (first - start, 0.3)), wall(((first + wide[0] + second) / 2, floor), (land, 0.3)),
+              wall(((second + wide[1] + end) / 2, floor), (past, 0.3)), danger((0, -5.4), (10.4, 0.5))]
+    for n, at in enumerate((first, second)):
+        pieces += lid_well(at, wide[n], depth[n], floor)
+        bottom = floor - depth[n]
+        if (n == 0) == goal_first:
+            pieces.append(goal((at + wide[n] / 2, bottom + 0.55)))
+        else:
+            pieces.append(danger((at + wide[n] / 2, bottom + 0.3), (wide[n] - 0.1, 0.3)))
+    return pieces, {}
+
+
+def lift_to_shelf(rng):
+    """A lift in a shaft rises to the goal at the edge of a high shelf: release the ball to drop on
+    the lift, not under it."""
+    low = rng.uniform(-2.6, -0.8)
+    high = low + rng.uniform(2.0, 3.6)
+    width = rng.uniform(1.1, 1.6)
+    left = rng.uniform(-1.6, 1.0)
+    tilt = rng.uniform(4, 7)
+    speed = rng.uniform(1.0, 1.8)
+    drop = width / 2 * math.sin(math.radians(tilt))
+    right = left + width + 0.1
+    edge = left - 0.05
+    slope = math.radians(rng.uniform(10, 16))
+    run = edge + 5.2
+    bottom = low - drop - rng.uniform(0.6, 1.4)
+    return [wall(((edge - 5.2) / 2, low + run / 2 * math.tan(slope)), (run / math.cos(slope), 0.3), -math.degrees(slope)),
+            ball((-4.85, low + run * math.tan(slope) + 0.4)),
+            wall((edge - 0.15, (low - 5.2) / 2 - 0.1), (0.3, low + 5.0)), wall(((right + 5.2) / 2, (high - 5.2) / 2), (5.2 - right, high + 5.5)),
+            piece("VerticalMover", at=[r2(left + width / 2), r2(bottom)], min=r2(bottom), max=r2(high + drop + 0.1),
+                  size=[r2(width), 0.3], angle=r2(-tilt), speed=r2(speed), direction=1),
+            danger((0, -5.4), (10.4, 0.5)), goal((right + 0.1, high + 0.55))], {}
+
+
+def bridge_to_lid(rng):
+    """A bridge over a red pit to a shelf whose goal lies under a vanishing lid: bridge the pit, and
+    touch the lid before the ball rolls over it."""
+    floor = rng.uniform(-1.6, 0.4)
+    edge = rng.uniform(-2.6, -1.6)
+    gap = rng.uniform(1.6, 2.6)
+    land = rng.uniform(0.5, 1.3)
+    wide = rng.uniform(1.3, 1.9)
+    depth = rng.uniform(1.4, 2.2)
+    at = edge + gap + land
+    end = min(at + wide + rng.uniform(0.4, 1.2), 4.8)
+    tilt = rng.uniform(10, 16)
+    return [wall((-4.0, floor + 0.9), (2.4, 0.3), -tilt), ball((-4.9, floor + 1.5)),
+            wall(((edge - 5.2) / 2, (floor - 5.2) / 2), (edge + 5.2, floor + 5.5)),
+            wall(((edge + gap + at) / 2, floor), (land, 0.3)), *lid_well(at, wide, depth, floor),
+            wall(((at + wide + end) / 2, floor), (end - at - wide, 0.3)), goal((at + wide / 2, floor - depth + 0.55)),
+            danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def bridge_to_lift(rng):
+    """A red pit before a lift in a shaft that rises to the goal: bridge the pit, finishing the line
+    when the ball will find the lift below it."""
+    low = rng.uniform(-2.2, -0.4)
+    high = low + rng.uniform(2.0, 3.4)
+    start = rng.uniform(-3.2, -2.4)
+    gap = rng.uniform(1.4, 2.2)
+    edge = start + gap + rng.uniform(0.7, 1.3)
+    width = rng.uniform(1.1, 1.5)
+    tilt = rng.uniform(4, 7)
+    speed = rng.uniform(1.0, 1.6)
+    drop = width / 2 * math.sin(math.radians(tilt))
+    left = edge + 0.05
+    right = left + width + 0.1
+    landing = edge - start - gap
+    near = low + landing * math.tan(math.radians(5))
+    far = near + rng.uniform(0.0, 0.6)
+    slope = math.radians(rng.uniform(12, 18))
+    run = start + 5.2
+    bottom = low - drop - rng.uniform(0.6, 1.2)
+    return [wall(((start - 5.2) / 2, far + run / 2 * math.tan(slope)), (run / math.cos(slope), 0.3), -math.degrees(slope)),
+            ball((-4.85, far + run * math.tan(slope) + 0.4)),
+            wall(((start + gap + edge) / 2, (near + low) / 2), (landing, 0.3), -5), wall((edge + 0.15, (low - 5.2) / 2 - 0.1), (0.3, low + 5.0)),
+            wall(((right + 5.2) / 2, (high - 5.2) / 2), (5.2 - right, high + 5.5)),
+            piece("VerticalMover", at=[r2(left + width / 2), r2(bottom)], min=r2(bottom), max=r2(high + drop + 0.1),
+                  size=[r2(width), 0.3], angle=r2(-tilt), speed=r2(speed), direction=1),
+            danger((0, -5.4), (10.4, 0.5)), goal((right + 0.1, high + 0.55))], {}
+
+
+def lid_onto_ferry(rng):
+    """The ball rolls into a cup whose floor vanishes under it, over a ferry: release it so that it
+    drops on the ferry, which carries it under the hanging goal."""
+    cx = rng.uniform(-2.4, 0.0)
+    cy = rng.uniform(0.6, 2.6)
+    cup = rng.uniform(1.0, 1.4)
+    ferry_y = cy - rng.uniform(2.0, 3.2)
+    gx = rng.uniform(cx + 2.4, 4.2)
+    width = rng.uniform(1.4, 2.0)
+    tilt = rng.uniform(14, 22)
+    left = cx - cup / 2
+    run = left + 5.2
+    rise = run * math.tan(math.radians(tilt))
+    goal_y = ferry_y + 0.95
+    return [wall(((left - 5.2) / 2, cy + 0.2 + rise / 2), (run / math.cos(math.radians(tilt)), 0.3), -tilt),
+            ball((-4.85, cy + 0.2 + rise + 0.45)),
+            piece("VanishingPlatform", at=[r2(cx), r2(cy)], size=[r2(cup), 0.3]), wall((cx + cup / 2 + 0.15, cy + 0.35), (0.3, 1.0)),
+            piece("HorizontalMover", at=[r2(cx), r2(ferry_y)], min=r2(cx - rng.uniform(0.4, 1.4)), max=r2(gx + rng.uniform(0.3, 0.9)),
+                  size=[r2(width), 0.3], speed=r2(rng.uniform(1.2, 2.0)), direction=1 if rng.random() < 0.5 else -1),
+            wall((gx, (goal_y + 0.4 + 5.6) / 2), (0.2, 5.6 - goal_y - 0.4)), goal((gx, goal_y)), danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def hanging_goal_over_ferry(rng, x0, ferry_y):
+    """A ferry shuttling right from under x0 to under a goal that hangs from the top on a post."""
+    gx = rng.uniform(x0 + 2.4, 4.2)
+    goal_y = ferry_y + 0.95
+    return [piece("HorizontalMover", at=[r2(x0), r2(ferry_y)], min=r2(x0 - rng.uniform(0.4, 1.4)), max=r2(gx + rng.uniform(0.3, 0.9)),
+                  size=[r2(rng.uniform(1.4, 2.0)), 0.3], speed=r2(rng.uniform(1.2, 2.0)), direction=1 if rng.random() < 0.5 else -1),
+            wall((gx, (goal_y + 0.4 + 5.6) / 2), (0.2, 5.6 - goal_y - 0.4)), goal((gx, goal_y))]
+
+
+def cover_to_ferry(rng):
+    """The ball's shelf has a red trough before its end, over a ferry to the hanging goal: cover the
+    trough, finishing the line so that the ball drops on the ferry."""
+    shelf = rng.uniform(0.0, 2.4)
+    end = rng.uniform(-1.8, 0.2)
+    wide = rng.uniform(1.2, 1.8)
+    past = rng.uniform(0.6, 1.2)
+    trough = end - past - wide
+    tilt = rng.uniform(8, 14)
+    run = trough + 5.2
+    rise = run * math.tan(math.radians(tilt))
+    ferry_y = shelf - rng.uniform(2.0, 3.2)
+    return [wall(((trough - 5.2) / 2, shelf + rise / 2), (run / math.cos(math.radians(tilt)), 0.3), -tilt),
+            ball((-4.85, shelf + rise + 0.45)),
+            wall((trough + wide / 2, shelf - 0.75), (wide, 0.3)), danger((trough + wide / 2, shelf - 0.45), (wide, 0.3)),
+            wall((trough - 0.15, shelf - 0.4), (0.3, 1.0)), wall((trough + wide + 0.15, shelf - 0.4), (0.3, 1.0)),
+            wall((end - past / 2, shelf), (past, 0.3)), *hanging_goal_over_ferry(rng, end + 0.6, ferry_y),
+            danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def bridge_lid_ferry(rng):
+    """A red pit before a cup whose floor vanishes under the ball, over a ferry: bridge the pit, in
+    time for the ball to drop on the ferry that carries it under the hanging goal."""
+    cy = rng.uniform(0.4, 2.4)
+    start = rng.uniform(-3.4, -2.6)
+    gap = rng.uniform(1.9, 2.6)
+    cup = rng.uniform(1.0, 1.4)
+    cx = start + gap + cup / 2
+    tilt = rng.uniform(14, 20)
+    run = start + 5.2
+    rise = run * math.tan(math.radians(tilt))
+    top = cy + rng.uniform(0.0, 0.3)
+    return [wall(((start - 5.2) / 2, top + rise / 2), (run / math.cos(math.radians(tilt)), 0.3), -tilt),
+            ball((-4.85, top + rise + 0.45)),
+            piece("VanishingPlatform", at=[r2(cx), r2(cy)], size=[r2(cup), 0.3]), wall((cx + cup / 2 + 0.15, cy + 0.35), (0.3, 1.0)),
+            danger(((start + cx - cup / 2) / 2 - 0.1, cy - 1.0), (cx - cup / 2 - start + 0.2, 0.3)),
+            *hanging_goal_over_ferry(rng, cx, cy - rng.uniform(2.0, 3.0)), danger((0, -5.4), (10.4, 0.5))], {}
+
+
+def path_ferry(rng):
+    """A platform runs on a slanting track from under the ball's ledge down over red to the goal's
+    shelf: release the ball onto it as it comes, and it throws the ball onto the shelf at the end."""
+    high = rng.uniform(1.6, 3.6)
+    sx, sy = rng.uniform(-2.6, -1.8), high - rng.uniform(1.2, 1.8)
+    ex, ey = rng.uniform(0.6, 2.2), sy - rng.uniform(0.8, 2.6)
+    width = rng.uniform(1.3, 1.7)
+    shelf = ex + width / 2 + 0.15
+    return [*start_ledge(rng, high),
+            piece("PathMover", start=[r2(sx), r2(sy)], end=[r2(ex), r2(ey)], size=[r2(width), 0.3], speed=r2(rng.uniform(1.2, 2.0))),
+            wall(((shelf + 5.2) / 2, ey - 0.35), (5.2 - shelf, 0.3)), wall((5.05, ey + 0.5), (0.3, 1.4)),
+            goal((min(shelf + 1.2, 4.4), ey + 0.2)), danger((0, -5.4), (10.4, 0.5))], {}
+
+
+# The catch, cup and wall-bridge family: the ball falls or flies where no floor takes it, and a line
+# catches it.
+
+
+def catch_over_block(rng):
+    """The ball drops into a pit where a red block stands: the slope to the goal's pillar must clear the block."""
+    y = rng.uniform(1.6, 4.0)
+    lx = rng.uniform(2.6, 3.8)
+    tilt = rng.uniform(10, 20)
+    floor = rng.uniform(-2.4, 0.0)
+    pw = rng.uniform(1.0, 2.0)
+    edge = -5.2 + pw
+    bw = rng.uniform(0.5, 1.1)
+    bx = rng.uniform(edge + 0.5 + bw / 2, edge + 2.4)
+    top = floor + rng.uniform(0.3, 1.6)
+    pieces = [wall((lx, y), (3.0, 0.3), tilt), ball((lx + 1.25, y + 0.35 + 1.25 * math.tan(math.radians(tilt)))),
+              wall((edge - pw / 2, (floor - 5.2) / 2), (pw, floor + 5.2)), goal((-5.2 + pw / 2, floor + 0.45)),
+              danger((bx, (top - 4.35) / 2), (bw, top + 4.35)), danger((0.5, -4.6), (9.4, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(danger((lx + rng.uniform(-1.2, 0.2), 5.4), (rng.uniform(1.4, 2.4), 0.3)))
+    return pieces, {}
+
+
+def catch_net_shelf(rng):
+    """The ball drops beside a sloping shelf where a net stands, and past the net a red pit parts the shelf from the
+    goal: a slope catches it onto the shelf, a bridge takes it on, drawn as it rolls."""
+    shelf = rng.uniform(-2.0, 0.0)
+    right = rng.uniform(-1.0, 0.8)
+    left = right - rng.uniform(1.4, 2.2)
+    tilt = rng.uniform(4, 8)
+    drop = (right - left) * math.tan(math.radians(tilt))
+    gap = rng.uniform(1.5, 2.2)
+    gtop = shelf - drop / 2 - rng.uniform(0.2, 0.8)
+    gedge = left - gap
+    nx = left + rng.uniform(0.4, 0.6)
+    bx = min(right + rng.uniform(0.9, 2.2), 4.6)
+    pieces = [ball((bx, min(shelf + rng.uniform(2.6, 5.0), 5.0))),
+              wall(((left + right) / 2, (shelf - 5.2) / 2), (right - left, shelf + 5.2)),
+              wall(((left + right) / 2, shelf + 0.1), ((right - left) / math.cos(math.radians(tilt)), 0.3), tilt),
+              piece("Net", at=[r2(nx), r2((shelf + 5.6) / 2)], size=[0.4, r2(5.6 - shelf)]),
+              wall(((gedge - 5.2) / 2, (gtop - 5.2) / 2), (gedge + 5.2, gtop + 5.2)), goal(((gedge - 5.2) / 2, gtop + 0.45)),
+              danger(((right + 5.2) / 2, -4.6), (5.2 - right, 0.5)), danger((left - gap / 2, -4.6), (gap, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(danger((min(bx + rng.uniform(0.6, 1.0), 4.9), rng.uniform(-1.0, 1.6)), (0.4, rng.uniform(1.6, 3.0))))
+    return pieces, {}
+
+
+def cup_past_spikes(rng):
+    """The ball falls through a narrow gap between red spikes to a long red slope: a cup drawn below the spikes carries it down."""
+    gap = rng.uniform(1.1, 1.6)
+    sy = rng.uniform(1.8, 3.0)
+    angle = rng.uniform(24, 36)
+    gy = rng.uniform(-3.6, -2.4)
+    length = rng.uniform(6.0, 8.0)
+    t = math.tan(math.radians(angle))
+    sx = 1.8 - length * math.cos(math.radians(angle)) / 2
+    bx = rng.uniform(max(sx - length * math.cos(math.radians(angle)) / 2 + 1.0, -3.6), -1.6)
+    slope_y = gy + 0.6 + (1.8 - sx) * t
+    pieces = [ball((bx, 4.3)), danger((bx - gap / 2 - 0.8, sy), (1.6, 0.3), -8), danger((bx + gap / 2 + 0.8, sy), (1.6, 0.3), 8),
+              danger((sx, slope_y), (length, 0.4), -angle), wall((3.5, gy - 0.25), (3.4, 0.5)),
+              wall((5.0, gy + 0.8), (0.4, 1.6)), goal((3.4, gy + 0.4))]
+    if rng.random() < 0.5:
+        pieces.append(danger((0, -5.4), (10.4, 0.4)))
+    return pieces, {}
+
+
+def cup_bent_slope(rng):
+    """The ball hangs over a red slope that steepens and then runs out flatter to the goal: a cup rides the bend."""
+    bx = rng.uniform(-4.0, -2.6)
+    a1 = rng.uniform(34, 46)
+    a2 = rng.uniform(10, 22)
+    l1 = rng.uniform(3.0, 4.4)
+    l2 = rng.uniform(3.0, 4.4)
+    top = rng.uniform(1.0, 2.6)
+    x0 = -5.0
+    jx = x0 + l1 * math.cos(math.radians(a1))
+    jy = top - l1 * math.sin(math.radians(a1))
+    ex = jx + l2 * math.cos(math.radians(a2))
+    ey = jy - l2 * math.sin(math.radians(a2))
+    gw = rng.uniform(1.6, 2.4)
+    pieces = [ball((bx, min(top + 2.8, 5.0))), danger(((x0 + jx) / 2, (top + jy) / 2), (l1 + 0.2, 0.4), -a1),
+              danger(((jx + ex) / 2, (jy + ey) / 2), (l2, 0.4), -a2),
+              wall((ex + gw / 2, ey - 0.3), (gw, 0.4)), wall((ex + gw + 0.15, ey + 0.3), (0.3, 1.6)), goal((ex + gw / 2, ey + 0.15))]
+    if rng.random() < 0.5:
+        pieces.append(danger((rng.uniform(0.0, 3.0), 5.4), (rng.uniform(1.4, 3.0), 0.3)))
+    return pieces, {}
+
+
+def wall_bridge_step(rng):
+    """The ball flies off a chute at a red pillar standing on the floor: a wall in front of it, and a bridge back
+    over a gap to the goal on a lower step."""
+    lift = rng.uniform(-0.6, 0.8)
+    chute = rng.uniform(20, 30)
+    cut = rng.uniform(-1.6, 1.0)
+    gap = rng.uniform(1.6, 3.2)
+    hi = rng.uniform(-2.2, -1.0)
+    lo = hi - rng.uniform(0.4, 1.4)
+    slope = math.tan(math.radians(rng.uniform(4, 9)))
+    left_end, right_start = cut - gap / 2, cut + gap / 2
+    px = rng.uniform(max(right_start + 1.4, 2.6), 4.6)
+    ph = rng.uniform(2.4, 4.4)
+    tilt = math.degrees(math.atan(slope))
+    low_at = lambda x: lo + (x - left_end) * slope  # noqa: E731
+    high_at = lambda x: hi + (x - right_start) * slope  # noqa: E731
+    lx, rx = (left_end - 5.25) / 2, (right_start + 5.25) / 2
+    pieces = [wall((-3.3, 3.0 + lift), (4.0, 0.3), -chute), ball((-4.75, 4.05 + lift + (chute - 25) * 0.035)),
+              wall((lx, low_at(lx)), (left_end + 5.25, 0.4), tilt), wall((rx, high_at(rx)), (5.25 - right_start, 0.4), tilt),
+              danger((px, high_at(px) + 0.2 + ph / 2), (0.8, ph)), danger((0, -5.4), (10.4, 0.5)), goal((-4.5, low_at(-4.5) + 0.6))]
+    if rng.random() < 0.5:
+        sx = rng.uniform(-3.4, left_end - 0.6)
+        pieces.append(danger((sx, low_at(sx) + 0.35), (0.6, 0.3), tilt))
+    return pieces, {}
+
+
+def wall_bridge_net(rng):
+    """The ball flies off a chute at a red block and comes back over two gaps with a net standing between them:
+    a wall and a bridge, then a second bridge past the net."""
+    lift = rng.uniform(-0.4, 0.6)
+    base = rng.uniform(-3.2, -2.0)
+    slope = math.tan(math.radians(rng.uniform(4, 10)))
+    g1 = rng.uniform(1.3, 2.6)
+    g2 = rng.uniform(1.3, 2.4)
+    mw = rng.uniform(1.2, 2.4)
+    c1 = rng.uniform(0.6, 2.4)
+    bx = rng.uniform(3.8, 4.7)
+    bh = rng.uniform(2.8, 4.4)
+    floor_at = lambda x: base + x * slope  # noqa: E731
+    r_start = c1 + g1 / 2
+    m_right = c1 - g1 / 2
+    m_left = m_right - mw
+    l_end = max(m_left - g2, -4.0)
+    tilt = math.degrees(math.atan(slope))
+    pieces = [wall((-3.3, 3.0 + lift), (4.0, 0.3), -rng.uniform(22, 28)), ball((-4.75, 4.05 + lift)),
+              wall(((r_start + 5.25) / 2, floor_at((r_start + 5.25) / 2)), (5.25 - r_start, 0.4), tilt),
+              wall(((m_left + m_right) / 2, floor_at((m_left + m_right) / 2)), (mw, 0.4), tilt),
+              piece("Net", at=[r2((m_left + m_right) / 2), r2((floor_at(m_left) + 5.6) / 2)], size=[0.4, r2(5.6 - floor_at(m_left))]),
+              wall(((l_end - 5.25) / 2, floor_at((l_end - 5.25) / 2)), (l_end + 5.25, 0.4), tilt),
+              danger((bx, floor_at(bx) + 0.3 + bh / 2), (1.0, bh)), danger((0, -5.4), (10.4, 0.5)), goal((-4.6, floor_at(-4.6) + 0.5))]
+    return pieces, {}
+
+
 # The portal family: more puzzles with portals and with lasers.
 
 def segment(a, b, thick=0.3):
@@ -428,9 +932,10 @@ def laser_pillar_bridge(rng):
     """A ramp onto the switch's pillar opens the laser, and a bridge over the red pit beyond it, drawn as the ball rolls, reaches the goal."""
     return laser_on_pillar(rng, True)
 
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
-TAP_ARCHETYPES = {"vanishing-path", "mover-timing"}
+TAP_ARCHETYPES = {"vanishing-path", "mover-timing", "two-lids", "lift-to-shelf", "lid-onto-ferry", "path-ferry"}
 
 
 ARCHETYPES = {
@@ -454,6 +959,33 @@ ARCHETYPES = {
     "portal-bridges": portal_bridges,
     "netted-pits": netted_two_pits,
     "three-netted-pits": netted_three_pits,
+    # Plain rolling: lids, bridges, ramps and steps
+    "cover-two-troughs": cover_two_troughs,
+    "cover-post": cover_over_post,
+    "bridge-climb": bridge_climb,
+    "switchback": switchback,
+    "ledge-roll-block": ledge_roll_over_block,
+    "ledge-roll-roof": ledge_roll_under_roof,
+    "pits-red-post": pits_red_post,
+    "three-steps": three_steps,
+    "gated-troughs": gated_troughs,
+    "trough-then-pit": trough_then_pit,
+    # The timing family
+    "two-lids": two_lids,
+    "lift-to-shelf": lift_to_shelf,
+    "bridge-to-lid": bridge_to_lid,
+    "bridge-to-lift": bridge_to_lift,
+    "lid-onto-ferry": lid_onto_ferry,
+    "cover-to-ferry": cover_to_ferry,
+    "bridge-lid-ferry": bridge_lid_ferry,
+    "path-ferry": path_ferry,
+    # catch, cup and wall-bridge
+    "catch-over-block": catch_over_block,
+    "catch-net-shelf": catch_net_shelf,
+    "cup-past-spikes": cup_past_spikes,
+    "cup-bent-slope": cup_bent_slope,
+    "wall-bridge-step": wall_bridge_step,
+    "wall-bridge-net": wall_bridge_net,
     # The portal family: more puzzles with portals and with lasers.
     "portal-catch": portal_catch,
     "portal-drop": portal_drop,
