@@ -305,13 +305,12 @@ def netted_three_pits(rng):
     return netted_pits(rng, 3)
 
 
-def swinging_weight(rng, px, py, length, lean=(35, 60), mass=1.5):
-    """A weight held out to the left of its pin on a rope of `length`, `lean` degrees from hanging
-    straight, and the ball on a perch at the foot of its swing, a little right of the pin: the
-    pieces and the ball's place."""
-    lean = math.radians(rng.uniform(*lean))
+def swinging_weight(rng, px, py, length):
+    """A weight held out to the left of its pin on a rope of `length`, and the ball on a perch at
+    the foot of its swing, a little right of the pin: the pieces and the ball's place."""
+    lean = math.radians(rng.uniform(35, 60))
     bx, by = px + 0.6, py - length - 0.25
-    return [piece("Circle", "weight", at=[r2(px - length * math.sin(lean)), r2(py - length * math.cos(lean))], size=0.9, mass=mass),
+    return [piece("Circle", "weight", at=[r2(px - length * math.sin(lean)), r2(py - length * math.cos(lean))], size=0.9, mass=1.5),
             piece("Rope", at=[r2(px), r2(py)], body={"ref": "weight"}), wall((bx, by - 0.45), (1.0, 0.3)), ball((bx, by))], (bx, by)
 
 
@@ -358,6 +357,24 @@ def rope_into_zone(rng):
     pieces.append(danger(((left - 5.2) / 2, 5.35), (left + 5.2, 0.3)))
     if right < 5.0:
         pieces.append(danger(((right + 5.2) / 2, 5.35), (5.2 - right, 0.3)))
+    return pieces, {"rigid2Wakeup": [{"ref": "weight"}]}
+
+
+def rope_lid(rng):
+    """The swinging weight knocks the ball down a slope into a red trough before the goal: a lid over the trough."""
+    px, py = rng.uniform(-2.8, -1.8), rng.uniform(3.4, 4.8)
+    pieces, (bx, by) = swinging_weight(rng, px, py, rng.uniform(1.8, 2.3))
+    y = by - rng.uniform(1.6, 2.6)
+    width = rng.uniform(1.4, 2.2)
+    left = rng.uniform(0.0, 1.6)
+    right = left + width
+    pieces += [wall(((bx + 0.4 + left) / 2, y + 0.5), (left - bx - 0.4, 0.3), -rng.uniform(10, 18)),
+               wall(((left + right) / 2, y - 1.8), (width, 0.3)), danger(((left + right) / 2, y - 1.45), (width, 0.4)),
+               wall((left - 0.15, y - 0.8), (0.3, 2.2)),
+               wall(((right + 5.2) / 2, y - 0.8), (5.2 - right, 2.2)), goal((min(right + 1.3, 4.5), y + 0.7)),
+               danger((0, -4.6), (10.4, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(wall((5.05, y + 0.85), (0.3, 1.1)))
     return pieces, {"rigid2Wakeup": [{"ref": "weight"}]}
 
 
@@ -460,6 +477,7 @@ ARCHETYPES = {
     "rope-bridge": rope_bridge,
     "rope-back-ramp": rope_back_ramp,
     "rope-into-zone": rope_into_zone,
+    "rope-lid": rope_lid,
     "gravity-up-down": gravity_up_down,
     "gravity-ramp-up": gravity_ramp_up,
     "gravity-bridge-up": gravity_bridge_up,
