@@ -806,6 +806,7 @@ def wall_bridge_net(rng):
               piece("Net", at=[r2((m_left + m_right) / 2), r2((floor_at(m_left) + 5.6) / 2)], size=[0.4, r2(5.6 - floor_at(m_left))]),
               wall(((l_end - 5.25) / 2, floor_at((l_end - 5.25) / 2)), (l_end + 5.25, 0.4), tilt),
               danger((bx, floor_at(bx) + 0.3 + bh / 2), (1.0, bh)), danger((0, -5.4), (10.4, 0.5)), goal((-4.6, floor_at(-4.6) + 0.5))]
+    return pieces, {}
 
 
 def swinging_weight(rng, px, py, length):
