@@ -810,6 +810,148 @@ def wall_bridge_net(rng):
     return pieces, {}
 
 
+def swinging_weight(rng, px, py, length):
+    """A weight held out to the left of its pin on a rope of `length`, and the ball on a perch at
+    the foot of its swing, a little right of the pin: the pieces and the ball's place."""
+    lean = math.radians(rng.uniform(35, 60))
+    bx, by = px + 0.6, py - length - 0.25
+    return [piece("Circle", "weight", at=[r2(px - length * math.sin(lean)), r2(py - length * math.cos(lean))], size=0.9, mass=1.5),
+            piece("Rope", at=[r2(px), r2(py)], body={"ref": "weight"}), wall((bx, by - 0.45), (1.0, 0.3)), ball((bx, by))], (bx, by)
+
+
+def rope_bridge(rng):
+    """The swinging weight knocks the ball along a shelf that ends at a red pit: a bridge over it."""
+    px, py = rng.uniform(-2.6, -1.6), rng.uniform(2.8, 4.6)
+    pieces, (bx, by) = swinging_weight(rng, px, py, rng.uniform(1.8, 2.4))
+    shelf = by - rng.uniform(0.9, 1.8)
+    edge = bx + rng.uniform(1.2, 2.0)
+    gap = rng.uniform(1.6, 2.4)
+    far = edge + gap
+    goal_y = shelf - rng.uniform(0.0, 1.2)
+    pieces += [wall(((bx + 0.6 + edge) / 2, shelf), (edge - bx - 0.6, 0.3), -rng.uniform(2, 6)),
+               wall(((far + 5.2) / 2, goal_y), (5.2 - far, 0.3)), wall((5.05, goal_y + 0.65), (0.3, 1.0)),
+               goal((min(far + 0.8, 4.5), goal_y + 0.55)), danger((0, -4.6), (10.4, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(danger(((edge + far) / 2, goal_y - 1.6), (gap - 0.3, 0.4)))
+    return pieces, {"rigid2Wakeup": [{"ref": "weight"}]}
+
+
+def rope_back_ramp(rng):
+    """The swinging weight knocks the ball off its perch towards red: a ramp turns it back under the perch to the goal."""
+    px, py = rng.uniform(-1.4, 0.2), rng.uniform(3.2, 4.8)
+    pieces, (bx, by) = swinging_weight(rng, px, py, rng.uniform(1.8, 2.3))
+    shelf = by - rng.uniform(2.6, 3.6)
+    end = px - rng.uniform(0.6, 1.4)
+    pieces += [wall(((end - 5.2) / 2, shelf), (end + 5.2, 0.3)), wall((-5.05, shelf + 0.6), (0.3, 0.9)),
+               goal((max(end - rng.uniform(0.8, 1.8), -4.5), shelf + 0.55)), danger((0, -4.6), (10.4, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(danger((bx + rng.uniform(2.4, 3.2), shelf + 0.5), (0.6, rng.uniform(2.0, 3.0))))
+    return pieces, {"rigid2Wakeup": [{"ref": "weight"}]}
+
+
+def rope_into_zone(rng):
+    """The swinging weight knocks the ball off its perch over red: a ramp sends it into an up zone that lifts it to the goal."""
+    px, py = rng.uniform(-2.8, -1.6), rng.uniform(1.0, 3.0)
+    pieces, (bx, by) = swinging_weight(rng, px, py, rng.uniform(1.8, 2.3))
+    zx, zy = min(bx + rng.uniform(2.6, 3.4), 4.1), max(by - rng.uniform(3.0, 4.2), -3.4)
+    cx = min(max(zx + rng.uniform(-1.0, 0.4), bx + 1.6), 3.8)
+    pieces += [piece("GravityZone", at=[r2(zx), r2(zy)], size=[2.0, 1.6], gravityScale=-1),
+               wall((cx, 5.0), (2.6, 0.3)), wall((cx - 1.15, 4.3), (0.3, 1.1)), wall((cx + 1.15, 4.3), (0.3, 1.1)),
+               goal((cx, 4.4)), danger((0, -5.0), (10.4, 0.5))]
+    left, right = cx - 1.3, cx + 1.3
+    pieces.append(danger(((left - 5.2) / 2, 5.35), (left + 5.2, 0.3)))
+    if right < 5.0:
+        pieces.append(danger(((right + 5.2) / 2, 5.35), (5.2 - right, 0.3)))
+    return pieces, {"rigid2Wakeup": [{"ref": "weight"}]}
+
+
+def rope_lid(rng):
+    """The swinging weight knocks the ball down a slope into a red trough before the goal: a lid over the trough."""
+    px, py = rng.uniform(-2.8, -1.8), rng.uniform(3.4, 4.8)
+    pieces, (bx, by) = swinging_weight(rng, px, py, rng.uniform(1.8, 2.3))
+    y = by - rng.uniform(1.6, 2.6)
+    width = rng.uniform(1.4, 2.2)
+    left = rng.uniform(0.0, 1.6)
+    right = left + width
+    pieces += [wall(((bx + 0.4 + left) / 2, y + 0.5), (left - bx - 0.4, 0.3), -rng.uniform(10, 18)),
+               wall(((left + right) / 2, y - 1.8), (width, 0.3)), danger(((left + right) / 2, y - 1.45), (width, 0.4)),
+               wall((left - 0.15, y - 0.8), (0.3, 2.2)),
+               wall(((right + 5.2) / 2, y - 0.8), (5.2 - right, 2.2)), goal((min(right + 1.3, 4.5), y + 0.7)),
+               danger((0, -4.6), (10.4, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(wall((5.05, y + 0.85), (0.3, 1.1)))
+    return pieces, {"rigid2Wakeup": [{"ref": "weight"}]}
+
+
+def gravity_up_down(rng):
+    """An up zone lifts the ball to a sloping ceiling that rolls it into a down zone over the goal: a ramp to the first zone."""
+    ledge = rng.uniform(0.0, 1.4)
+    floor = rng.uniform(-4.1, -3.3)
+    x0 = rng.uniform(0.2, 1.4)
+    zx = rng.uniform(x0 + 1.4, 3.8)
+    tilt = rng.uniform(6, 12)
+    top = rng.uniform(4.5, 4.9)
+    dx = rng.uniform(-1.8, 0.2)
+    gy = ledge + rng.uniform(0.4, 1.0)
+    run = 5.2 - (dx - 0.9)
+    mid = (dx - 0.9 + 5.2) / 2
+    return [*start_ledge(rng, ledge), wall(((x0 + 5.2) / 2, floor), (5.2 - x0, 0.3)), wall((5.05, floor + 2.0), (0.3, 3.8)),
+            piece("GravityZone", at=[r2(zx), r2(floor + 0.95)], size=[1.8, 1.6], gravityScale=-1),
+            wall((mid, top - math.tan(math.radians(tilt)) * (mid - dx)), (run, 0.3), -tilt),
+            piece("GravityZone", at=[r2(dx), r2(top - 0.8)], size=[1.4, 1.0], gravityScale=1, color="#26A69A"),
+            wall((dx, gy), (1.6, 0.3)), wall((dx - 0.65, gy + 0.45), (0.3, 0.6)), wall((dx + 0.65, gy + 0.45), (0.3, 0.6)),
+            goal((dx, gy + 0.5)), danger(((dx - 0.9 - 5.2) / 2, 5.3), (dx - 0.9 + 5.2, 0.4)),
+            danger((0, -5.2), (10.4, 0.5))], {}
+
+
+def gravity_ramp_up(rng):
+    """The ball drops off its ledge past an up zone hung in the air: a ramp sends it into the zone, up to the goal's cup."""
+    ledge = rng.uniform(2.0, 3.4)
+    zx, zy = rng.uniform(0.6, 3.2), rng.uniform(-2.6, -0.6)
+    cx = min(max(zx + rng.uniform(-0.8, 0.8), -0.2), 3.8)
+    zw = rng.uniform(1.6, 2.4)
+    pieces = [*start_ledge(rng, ledge), piece("GravityZone", at=[r2(zx), r2(zy)], size=[r2(zw), 1.4], gravityScale=-1),
+              wall((cx, 5.0), (2.6, 0.3)), wall((cx - 1.15, 4.3), (0.3, 1.1)), wall((cx + 1.15, 4.3), (0.3, 1.1)),
+              goal((cx, 4.4)), danger((0, -5.0), (10.4, 0.5))]
+    left, right = cx - 1.3, cx + 1.3
+    if left > -5.0:
+        pieces.append(danger(((left - 5.2) / 2, 5.35), (left + 5.2, 0.3)))
+    if right < 5.0:
+        pieces.append(danger(((right + 5.2) / 2, 5.35), (5.2 - right, 0.3)))
+    if rng.random() < 0.5:
+        pieces.append(danger((zx - zw / 2 - rng.uniform(0.6, 1.2), zy - 0.2), (0.4, rng.uniform(1.6, 2.6))))
+    return pieces, {}
+
+
+
+def gravity_bridge_up(rng):
+    """The ball rolls down to a red pit with an up zone beyond it: a bridge over the pit, and the zone lifts it to the goal."""
+    top = rng.uniform(-3.2, -1.4)
+    edge = rng.uniform(-2.2, -0.6)
+    gap = rng.uniform(1.6, 2.6)
+    far = edge + gap
+    zw = rng.uniform(1.4, 2.0)
+    zx = min(far + zw / 2 + rng.uniform(0.2, 1.0), 5.1 - zw / 2)
+    cx = min(max(zx + rng.uniform(-1.2, 1.2), -1.0), 3.8)
+    ceiling = rng.uniform(4.6, 5.0)
+    pieces = [wall((-3.7, top + 1.7), (3.0, 0.3), -rng.uniform(12, 20)), ball((-4.7, top + 2.35)),
+              wall(((edge - 5.2) / 2, (top - 5.2) / 2), (edge + 5.2, top + 5.2)),
+              wall(((far + 5.2) / 2, (top - 5.2) / 2), (5.2 - far, top + 5.2)), danger((edge + gap / 2, -4.6), (gap, 0.6)),
+              piece("GravityZone", at=[r2(zx), r2(top + 0.9)], size=[r2(zw), 1.4], gravityScale=-1),
+              wall((cx, ceiling), (2.6, 0.3)), wall((cx - 1.15, ceiling - 0.7), (0.3, 1.1)), wall((cx + 1.15, ceiling - 0.7), (0.3, 1.1)),
+              goal((cx, ceiling - 0.6))]
+    left, right = cx - 1.3, cx + 1.3
+    pieces.append(danger(((left - 5.2) / 2, 5.35), (left + 5.2, 0.3)))
+    if right < 5.0:
+        pieces.append(danger(((right + 5.2) / 2, 5.35), (5.2 - right, 0.3)))
+    side = 1 if cx > zx else -1
+    start, end = zx - side * 0.5, cx - side * 1.0
+    if side * (end - start) > 0.8:
+        run = abs(end - start)
+        pieces.append(wall(((start + end) / 2, ceiling - 1.6 - run / 2 * math.tan(math.radians(12))), (run, 0.3), side * 12))
+    return pieces, {}
+
+
 # The portal family: more puzzles with portals and with lasers.
 
 def segment(a, b, thick=0.3):
@@ -986,6 +1128,14 @@ ARCHETYPES = {
     "cup-bent-slope": cup_bent_slope,
     "wall-bridge-step": wall_bridge_step,
     "wall-bridge-net": wall_bridge_net,
+    # The swing family: weights on ropes and gravity zones.
+    "rope-bridge": rope_bridge,
+    "rope-back-ramp": rope_back_ramp,
+    "rope-into-zone": rope_into_zone,
+    "rope-lid": rope_lid,
+    "gravity-up-down": gravity_up_down,
+    "gravity-ramp-up": gravity_ramp_up,
+    "gravity-bridge-up": gravity_bridge_up,
     # The portal family: more puzzles with portals and with lasers.
     "portal-catch": portal_catch,
     "portal-drop": portal_drop,
