@@ -377,7 +377,7 @@ def net_step_bridge(rng):
 def netted_steps(rng, pits, lean=False):
     """Pits of different widths side by side, each pillar between them a step up or down with a
     net on it up to the top or a netted gate: a bridge for each pit, the later ones drawn while the
-    ball rolls; sometimes a red ceiling keeps the bridges low, or a wall already leans across one
+    ball rolls; sometimes a red ceiling over one pit keeps its bridge low, or a wall already leans across one
     pit of three."""
     top = rng.uniform(-1.4, 0.8)
     edge = rng.uniform(-3.3, -2.4) if pits > 2 else rng.uniform(-3.0, -1.4)
@@ -390,10 +390,12 @@ def netted_steps(rng, pits, lean=False):
     leaning = rng.randrange(pits) if lean or (pits > 2 and rng.random() < 0.6) else None
     pieces = [wall((-4.6, top + 1.6), (1.4, 0.3), -12), ball((-4.95, top + 2.1)),
               wall(((edge - 5.2) / 2, (top - 5.2) / 2), (edge + 5.2, top + 5.2))]
+    pits_at = []
     for n in range(pits):
         gap = gaps[n]
         before = top
         pieces.append(danger((edge + gap / 2, -4.6), (gap, 0.6)))
+        pits_at.append((edge + gap / 2, gap))
         top = max(-2.6, min(1.4, top + rng.uniform(-0.9, 0.35)))
         if n == leaning:
             rise = top - before
@@ -413,7 +415,9 @@ def netted_steps(rng, pits, lean=False):
                        wall((middle, (gate + 5.6) / 2), (width - 0.3, 5.6 - gate))]
         edge += width
     if rng.random() < 0.4:
-        pieces.append(danger((rng.uniform(-1.0, 1.0), rng.uniform(2.6, 3.6)), (rng.uniform(2.0, 3.6), 0.3)))
+        near, height, width = rng.uniform(-1.0, 1.0), rng.uniform(2.6, 3.6), rng.uniform(2.0, 3.6)
+        over, gap = min(pits_at, key=lambda p: abs(p[0] - near))
+        pieces.append(danger((over, height), (min(width, gap), 0.3)))
     pieces += [wall(((edge + 5.2) / 2, (top - 5.2) / 2), (5.2 - edge, top + 5.2)),
                goal((rng.uniform(edge + 0.5, min(edge + 1.3, 4.6)), top + 0.4))]
     return pieces, {}
