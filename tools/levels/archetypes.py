@@ -1075,6 +1075,139 @@ def laser_pillar_bridge(rng):
     return laser_on_pillar(rng, True)
 
 
+# The net family's wider puzzles.
+
+def net_over_goal(rng):
+    """A net hangs over the goal's shelf, down to it: the ramp must end on the bare lip of the
+    shelf, or on a post standing in the pit, short of the net."""
+    y = rng.uniform(0.8, 3.4)
+    shelf = y - rng.uniform(1.6, 3.8)
+    edge = rng.uniform(-0.4, 2.0)
+    pieces = [*start_ledge(rng, y), wall(((edge + 5.2) / 2, (shelf - 5.2) / 2), (5.2 - edge, shelf + 5.2)),
+              danger(((edge - 5.2) / 2, -4.6), (edge + 5.2, 0.5))]
+    if rng.random() < 0.5:
+        net_left = edge + rng.uniform(0.4, 0.8)
+    else:
+        post = edge - rng.uniform(1.0, 1.8)
+        post_top = shelf + rng.uniform(-0.2, 0.6)
+        pieces.append(wall((post, (post_top - 4.3) / 2), (0.3, post_top + 4.3)))
+        net_left = post + 0.4
+    net_top = 5.6 if rng.random() < 0.5 else min(5.6, shelf + rng.uniform(3.6, 4.6))
+    pieces += [piece("Net", at=[r2((net_left + 5.2) / 2), r2((shelf + net_top) / 2)], size=[r2(5.2 - net_left), r2(net_top - shelf)]),
+               goal((rng.uniform(max(edge, net_left) + 0.6, 4.5), shelf + 0.4))]
+    return pieces, {}
+
+
+def net_curtain_catch(rng):
+    """A net curtain hangs from the top past the ball's ledge: the ball falls through it onto a
+    stub low down, and the bridge from there to the goal can only start under the curtain."""
+    y = rng.uniform(2.2, 4.0)
+    width = rng.uniform(2.0, 3.4)
+    bottom = rng.uniform(-1.4, 0.8)
+    left = -3.3
+    stub = bottom - rng.uniform(0.5, 1.2)
+    stub_end = left + rng.uniform(0.6, width)
+    shelf = stub + rng.uniform(-1.0, 0.4)
+    edge = rng.uniform(max(stub_end + 1.8, left + width), min(stub_end + 4.0, 3.4))
+    pieces = [*start_ledge(rng, y),
+              piece("Net", at=[r2(left + width / 2), r2((bottom + 5.6) / 2)], size=[r2(width), r2(5.6 - bottom)]),
+              wall(((stub_end - 5.2) / 2, stub - 0.15), (stub_end + 5.2, 0.3)),
+              wall(((edge + 5.2) / 2, (shelf - 5.2) / 2), (5.2 - edge, shelf + 5.2)),
+              goal((rng.uniform(edge + 0.5, min(edge + 1.4, 4.6)), shelf + 0.4)),
+              danger(((edge - 5.2) / 2, -4.6), (edge + 5.2, 0.5))]
+    if rng.random() < 0.5:
+        pieces.append(danger(((stub_end + edge) / 2, min(stub + rng.uniform(1.6, 2.4), bottom - 0.2)), (rng.uniform(1.0, 1.8), 0.3)))
+    return pieces, {}
+
+
+def net_step_bridge(rng):
+    """Pillars of different heights with one or two nets hanging into the pit between, below the
+    pillars' tops: the bridge dips under each net, up or down a step."""
+    top = rng.uniform(-1.2, 0.8)
+    step = rng.uniform(-1.4, 0.5)
+    left = rng.uniform(-2.6, -1.2)
+    gap = rng.uniform(2.6, 4.2)
+    right = left + gap
+    far = top + step
+    low = min(top, far)
+    pieces = [wall((left - 1.6, top + 1.5), (2.6, 0.3), -rng.uniform(10, 16)), ball((left - 2.6, top + 2.1)),
+              wall(((left - 5.2) / 2, (top - 5.2) / 2), (left + 5.2, top + 5.2)),
+              wall(((right + 5.2) / 2, (far - 5.2) / 2), (5.2 - right, far + 5.2)),
+              danger(((left + right) / 2, -4.6), (gap, 0.6)), goal((rng.uniform(right + 0.6, min(right + 2.0, 4.6)), far + 0.4))]
+    nets = 2 if gap > 3.3 and rng.random() < 0.6 else 1
+    span = (gap - 0.8) / nets
+    for n in range(nets):
+        nw = rng.uniform(0.6, min(1.4, span - 0.3))
+        nx = left + 0.4 + span * n + rng.uniform(nw / 2, span - nw / 2)
+        bottom = low - rng.uniform(0.2, 0.8)
+        pieces.append(piece("Net", at=[r2(nx), r2((bottom + 5.6) / 2)], size=[r2(nw), r2(5.6 - bottom)]))
+    return pieces, {}
+
+
+def netted_steps(rng, pits, lean=False):
+    """Pits of different widths side by side, each pillar between them a step up or down with a
+    net on it up to the top or a netted gate: a bridge for each pit, the later ones drawn while the
+    ball rolls; sometimes a red ceiling over one pit keeps its bridge low, or a wall already leans across one
+    pit of three."""
+    top = rng.uniform(-1.4, 0.8)
+    edge = rng.uniform(-3.3, -2.4) if pits > 2 else rng.uniform(-3.0, -1.4)
+    gaps = [rng.uniform(1.2, 2.0) if pits > 2 else rng.uniform(1.5, 2.8) for _ in range(pits)]
+    widths = [rng.uniform(0.8, 1.4) for _ in range(pits - 1)]
+    room = 3.9 - edge
+    scale = min(1.0, room / (sum(gaps) + sum(widths)))
+    gaps = [g * scale for g in gaps]
+    widths = [w * scale for w in widths]
+    leaning = rng.randrange(pits) if lean or (pits > 2 and rng.random() < 0.6) else None
+    pieces = [wall((-4.6, top + 1.6), (1.4, 0.3), -12), ball((-4.95, top + 2.1)),
+              wall(((edge - 5.2) / 2, (top - 5.2) / 2), (edge + 5.2, top + 5.2))]
+    pits_at = []
+    for n in range(pits):
+        gap = gaps[n]
+        before = top
+        pieces.append(danger((edge + gap / 2, -4.6), (gap, 0.6)))
+        pits_at.append((edge + gap / 2, gap))
+        top = max(-2.6, min(1.4, top + rng.uniform(-0.9, 0.35)))
+        if n == leaning:
+            rise = top - before
+            pieces.append(wall((edge + gap / 2, (before + top) / 2 + 0.15), (math.hypot(gap + 0.4, rise), 0.3),
+                               math.degrees(math.atan2(rise, gap + 0.4))))
+        edge += gap
+        if n == pits - 1:
+            break
+        width = widths[n]
+        middle = edge + width / 2
+        pieces.append(wall((middle, (top - 5.2) / 2), (width, top + 5.2)))
+        if rng.random() < 0.5:
+            pieces.append(piece("Net", at=[r2(middle), r2((top + 5.6) / 2)], size=[r2(width - 0.3), r2(5.6 - top)]))
+        else:
+            gate = top + rng.uniform(0.9, 1.5)
+            pieces += [piece("Net", at=[r2(middle), r2((top + gate) / 2)], size=[r2(width - 0.3), r2(gate - top)]),
+                       wall((middle, (gate + 5.6) / 2), (width - 0.3, 5.6 - gate))]
+        edge += width
+    if rng.random() < 0.4:
+        near, height, width = rng.uniform(-1.0, 1.0), rng.uniform(2.6, 3.6), rng.uniform(2.0, 3.6)
+        over, gap = min(pits_at, key=lambda p: abs(p[0] - near))
+        pieces.append(danger((over, height), (min(width, gap), 0.3)))
+    pieces += [wall(((edge + 5.2) / 2, (top - 5.2) / 2), (5.2 - edge, top + 5.2)),
+               goal((rng.uniform(edge + 0.5, min(edge + 1.3, 4.6)), top + 0.4))]
+    return pieces, {}
+
+
+def netted_steps_two(rng):
+    """Two pits at different heights with a netted pillar between: two bridges, the second in time."""
+    return netted_steps(rng, 2)
+
+
+def netted_steps_three(rng):
+    """Three pits of different heights split by netted pillars: three bridges, or two where a wall leans across one."""
+    return netted_steps(rng, 3)
+
+
+def netted_steps_leaning(rng):
+    """Three pits of different heights split by netted pillars, a wall leaning across one: two bridges, in time."""
+    return netted_steps(rng, 3, lean=True)
+
+
 # Archetypes whose idea is a touch at the right time or place (a release, a lid to touch): a single
 # tap may win them, and their level files say so ("tapWins").
 TAP_ARCHETYPES = {"vanishing-path", "mover-timing", "two-lids", "lift-to-shelf", "lid-onto-ferry", "path-ferry"}
@@ -1142,4 +1275,11 @@ ARCHETYPES = {
     "portal-bridge-catch": portal_bridge_catch,
     "laser-pillar": laser_pillar,
     "laser-pillar-bridge": laser_pillar_bridge,
+    # The net family's wider puzzles.
+    "net-over-goal": net_over_goal,
+    "net-curtain-catch": net_curtain_catch,
+    "net-step-bridge": net_step_bridge,
+    "netted-steps": netted_steps_two,
+    "netted-steps-three": netted_steps_three,
+    "netted-steps-leaning": netted_steps_leaning,
 }

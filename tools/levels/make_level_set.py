@@ -41,7 +41,8 @@ SOLVE_OPTIONS = ["--explore", "1200", "--refine", "300"]
 LONG_SEARCH = ["--explore", "3000", "--refine", "300"]
 SOLVE_OPTIONS_OF = {name: LONG_SEARCH for name in ("laser-switch", "netted-pits", "three-netted-pits", "portal-bridges",
                                                    "gated-troughs", "catch-net-shelf", "wall-bridge-net", "laser-pillar",
-                                                   "laser-pillar-bridge", "portal-bridge-catch")}
+                                                   "laser-pillar-bridge", "portal-bridge-catch", "netted-steps", "netted-steps-three",
+                                                   "netted-steps-leaning")}
 # A level its solver wins with less ink than this is won by a tap, unless a tap at the right
 # time is its idea (the archetypes of TAP_ARCHETYPES).
 MIN_REFERENCE_INK = 12
