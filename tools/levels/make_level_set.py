@@ -412,7 +412,7 @@ def docs(entries):
              "times the reference ink, 2 up to 1.6 times, the budget 3 times) and the difficulty (1 to 10,",
              "from the share of random lines that win and the strokes needed). The generated levels",
              "of each range are numbered by difficulty across the range: a level that a well-timed tap wins",
-             "opens each chapter, the others follow easiest first, dealt so that no chapter has one",
+             "opens a chapter while such levels last, the others follow easiest first, dealt so that no chapter has one",
              "archetype more than twice or twice running, and where one would stand more than a",
              "point harder than the five after it, a later level close to it comes forward. Chapter n opens",
              "at the stars the catalogue gives it.", ""]
