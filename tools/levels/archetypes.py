@@ -262,13 +262,18 @@ def portal_bridges(rng):
 
 # Height of the net under a hanging wall that the ball rolls through.
 GATE_OPENING = 1.0
+# Width of bare pillar top on either side of a standing net: room for a bridge's end, drawn by hand.
+NET_MARGIN = 0.4
 
 
 def netted_pits(rng, pits):
     """Pits side by side, a net standing on every pillar between them: no line crosses a net, so
     each pit needs a bridge of its own, and the ball, woken by the first, is already rolling while
     the others are drawn. Three pits have nets up to the top; two have a gate, a net under a wall
-    hanging from the top, so that no long line falls across both pits through the net."""
+    hanging from the top, so that no long line falls across both pits through the net. Each net
+    leaves NET_MARGIN of its pillar bare on either side for a bridge to rest on, and each pillar
+    stands a step lower than the last, so that the ball comes fast enough to roll up onto the
+    next bridge."""
     top = rng.uniform(-1.0, 0.2)
     narrow = pits > 2
     edge = rng.uniform(-3.0, -2.6) if narrow else rng.uniform(-2.4, -1.8)
@@ -278,19 +283,19 @@ def netted_pits(rng, pits):
         gap = rng.uniform(1.3, 1.5) if narrow else rng.uniform(1.9, 2.3)
         pieces.append(danger((edge + gap / 2, -4.6), (gap, 0.6)))
         edge += gap
-        drop = rng.uniform(0.1, 0.25)
+        drop = rng.uniform(0.25, 0.4)
         top -= drop
         if n == pits - 1:
             break
-        width = rng.uniform(0.9, 1.1) if narrow else rng.uniform(1.0, 1.3)
+        width = rng.uniform(1.2, 1.4) if narrow else rng.uniform(1.3, 1.6)
         middle = edge + width / 2
         pieces.append(wall((middle, (top - 5.2) / 2), (width, top + 5.2)))
         if narrow:
-            pieces.append(piece("Net", at=[r2(middle), r2((top + 5.6) / 2)], size=[r2(width - 0.4), r2(5.6 - top)]))
+            pieces.append(piece("Net", at=[r2(middle), r2((top + 5.6) / 2)], size=[r2(width - 2 * NET_MARGIN), r2(5.6 - top)]))
         else:
             gate = top + GATE_OPENING
-            pieces += [piece("Net", at=[r2(middle), r2((top + gate) / 2)], size=[r2(width - 0.4), GATE_OPENING]),
-                       wall((middle, (gate + 5.6) / 2), (width - 0.4, 5.6 - gate))]
+            pieces += [piece("Net", at=[r2(middle), r2((top + gate) / 2)], size=[r2(width - 2 * NET_MARGIN), GATE_OPENING]),
+                       wall((middle, (gate + 5.6) / 2), (width - 2 * NET_MARGIN, 5.6 - gate))]
         edge += width
     pieces += [wall(((edge + 5.2) / 2, (top - 5.2) / 2), (5.2 - edge, top + 5.2)), goal((min(edge + 0.9, 4.6), top + 0.4))]
     return pieces, {}
