@@ -56,7 +56,7 @@ HAND_MADE = {1: "the hand-made first chapter: drawing", 2: "the hand-made second
 # The three ranges of the set, by level order, and what each asks of the player.
 RANGES = [(1, 50, "easy", "teaches: one idea a level, one or two lines"),
           (51, 110, "normal", "combines: ideas and mechanisms together"),
-          (111, 170, "hard", "two or three lines, and timing")]
+          (111, 170, "hard", "asks for two or three lines, and timing")]
 
 # A level may be this much harder than the hardest of the five after it, and no more. A point is
 # about a fivefold drop in the share of random lines that win (a tenfold one is 1.5, as is a second
@@ -407,7 +407,8 @@ def docs(entries):
     lines = ["# The levels", "",
              "Seventeen chapters of ten. The first two are made by hand (README, Levels); the rest by",
              "`tools/levels/make_level_set.py` from its plan: each level an archetype of",
-             "`tools/levels/archetypes.py` and a seed (\"mirrored\": turned left to right), solved by",
+             "`tools/levels/archetypes.py` and a seed (\"mirrored\": turned left to right), chosen so that no",
+             "two levels look alike (the same pieces, each within half a unit, mirrored or not), solved by",
              "`tamblin-solve`, which writes the reference ink, the star thresholds (3 stars up to 1.25",
              "times the reference ink, 2 up to 1.6 times, the budget 3 times) and the difficulty (1 to 10,",
              "from the share of random lines that win and the strokes needed). The generated levels",
