@@ -406,7 +406,7 @@ def describe(entry):
 def docs(entries):
     lines = ["# The levels", "",
              "Seventeen chapters of ten. The first two are made by hand (README, Levels); the rest by",
-             "`tools/levels/make_level_set.py` from its plan: each level an archetype of",
+             "`tools/levels/make_level_set.py` from its plan (`tools/levels/level_plan.py`): each level an archetype of",
              "`tools/levels/archetypes.py` and a seed (\"mirrored\": turned left to right), chosen so that no",
              "two levels look alike (the same pieces, each within half a unit, mirrored or not), solved by",
              "`tamblin-solve`, which writes the reference ink, the star thresholds (3 stars up to 1.25",
