@@ -360,13 +360,15 @@ def cover_over_post(rng):
 
 
 def bridge_climb(rng):
-    """The far pillar stands higher than the near one: the bridge climbs, and only the ball's run down its ledge carries it up."""
+    """The far pillar stands higher than the near one: the bridge climbs, and only the ball's run down its
+    ledge carries it up. The ledge stands high and steep enough for a hand-drawn bridge, a little bent
+    and resting on both pillars, to be climbed."""
     gap = rng.uniform(2.0, 3.4)
-    top = rng.uniform(-2.0, 0.0)
-    rise = rng.uniform(0.4, 1.2)
+    top = rng.uniform(-2.4, -0.6)
+    rise = rng.uniform(0.2, 0.6)
     cx = rng.uniform(-0.6, 0.8)
     left, right = cx - gap / 2, cx + gap / 2
-    return [*ledge_with_ball(rng, left - rng.uniform(0.6, 1.4), top + rng.uniform(1.4, 2.4), slope=rng.uniform(16, 24)),
+    return [*ledge_with_ball(rng, left - rng.uniform(0.6, 1.4), top + rng.uniform(2.4, 3.2), slope=rng.uniform(22, 28)),
             pillar(-5.2, left, top), pillar(right, 5.2, top + rise), danger((cx, -5.6), (gap, 0.6)),
             goal((rng.uniform(right + 0.8, 4.5), top + rise + 0.4))], {}
 
@@ -1150,18 +1152,17 @@ def net_step_bridge(rng):
 
 
 def netted_steps(rng, pits, lean=False):
-    """Pits of different widths side by side, each pillar between them a step up or down with a
-    net on it up to the top or a netted gate: a bridge for each pit, the later ones drawn while the
-    ball rolls; sometimes a red ceiling over one pit keeps its bridge low, or a wall already leans across one
-    pit of three."""
-    top = rng.uniform(-1.4, 0.8)
+    """Pits of different widths side by side, each pillar between them a step down with a net on it
+    up to the top or a netted gate: a bridge for each pit, the later ones drawn while the ball rolls;
+    sometimes a red ceiling over one pit keeps its bridge low, or a wall already leans across one pit
+    of three. Every step is down and every net leaves NET_MARGIN of its pillar bare on either side,
+    so that a hand-drawn bridge finds room to rest and the ball keeps the speed to roll onto it."""
+    top = rng.uniform(-0.8, 1.4)
     edge = rng.uniform(-3.3, -2.4) if pits > 2 else rng.uniform(-3.0, -1.4)
     gaps = [rng.uniform(1.2, 2.0) if pits > 2 else rng.uniform(1.5, 2.8) for _ in range(pits)]
-    widths = [rng.uniform(0.8, 1.4) for _ in range(pits - 1)]
-    room = 3.9 - edge
-    scale = min(1.0, room / (sum(gaps) + sum(widths)))
-    gaps = [g * scale for g in gaps]
-    widths = [w * scale for w in widths]
+    widths = [rng.uniform(1.1, 1.5) for _ in range(pits - 1)]
+    room = 3.9 - edge - sum(widths)
+    gaps = [g * min(1.0, room / sum(gaps)) for g in gaps]
     leaning = rng.randrange(pits) if lean or (pits > 2 and rng.random() < 0.6) else None
     pieces = [wall((-4.6, top + 1.6), (1.4, 0.3), -12), ball((-4.95, top + 2.1)),
               wall(((edge - 5.2) / 2, (top - 5.2) / 2), (edge + 5.2, top + 5.2))]
@@ -1171,7 +1172,7 @@ def netted_steps(rng, pits, lean=False):
         before = top
         pieces.append(danger((edge + gap / 2, -4.6), (gap, 0.6)))
         pits_at.append((edge + gap / 2, gap))
-        top = max(-2.6, min(1.4, top + rng.uniform(-0.9, 0.35)))
+        top = max(-2.6, top - rng.uniform(0.25, 0.7))
         if n == leaning:
             rise = top - before
             pieces.append(wall((edge + gap / 2, (before + top) / 2 + 0.15), (math.hypot(gap + 0.4, rise), 0.3),
@@ -1183,11 +1184,11 @@ def netted_steps(rng, pits, lean=False):
         middle = edge + width / 2
         pieces.append(wall((middle, (top - 5.2) / 2), (width, top + 5.2)))
         if rng.random() < 0.5:
-            pieces.append(piece("Net", at=[r2(middle), r2((top + 5.6) / 2)], size=[r2(width - 0.3), r2(5.6 - top)]))
+            pieces.append(piece("Net", at=[r2(middle), r2((top + 5.6) / 2)], size=[r2(width - 2 * NET_MARGIN), r2(5.6 - top)]))
         else:
             gate = top + rng.uniform(0.9, 1.5)
-            pieces += [piece("Net", at=[r2(middle), r2((top + gate) / 2)], size=[r2(width - 0.3), r2(gate - top)]),
-                       wall((middle, (gate + 5.6) / 2), (width - 0.3, 5.6 - gate))]
+            pieces += [piece("Net", at=[r2(middle), r2((top + gate) / 2)], size=[r2(width - 2 * NET_MARGIN), r2(gate - top)]),
+                       wall((middle, (gate + 5.6) / 2), (width - 2 * NET_MARGIN, 5.6 - gate))]
         edge += width
     if rng.random() < 0.4:
         near, height, width = rng.uniform(-1.0, 1.0), rng.uniform(2.6, 3.6), rng.uniform(2.0, 3.6)
