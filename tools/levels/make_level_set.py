@@ -162,11 +162,17 @@ def dealt_chapters(others, kinds, sizes):
     return chapters
 
 
-def apart(members, kinds, scores, before):
+def apart(members, kinds, scores, before, first_not=None):
     """A chapter's members easiest first; a level that would follow one of its own archetype
     gives its place to the next level of another, or, with none after it, goes back to the latest
-    place between two others (`before`: the archetype just before the members)."""
+    place between two others (`before`: the archetype just before the members). The first member
+    is not of the archetype `first_not` (the one the chapter before opened with) while another
+    can take its place."""
     order = sorted(members, key=lambda i: (scores[i], i))
+    if not order:
+        return order
+    other = next((n for n, i in enumerate(order) if kinds[i] != first_not), 0) if first_not is not None else 0
+    order.insert(0, order.pop(other))
 
     def kind_at(n):
         return kinds[order[n]] if n >= 0 else before
@@ -198,13 +204,19 @@ def numbered_order(ids, scores, rests, earlier, kinds=None):
     comes forward to be the fifth after it."""
     kinds = kinds or {i: i for i in ids}
     chapters = len(ids) // CHAPTER_SIZE
-    openers = sorted((i for i in ids if i in rests), key=lambda i: (scores[i], i))[:chapters]
+    openers = apart(sorted((i for i in ids if i in rests), key=lambda i: (scores[i], i))[:chapters], kinds, scores, None)
     others = sorted((i for i in ids if i not in openers), key=lambda i: (scores[i], i))
     sizes = [(CHAPTER_SIZE - 1, openers[k]) if k < len(openers) else (CHAPTER_SIZE, None) for k in range(chapters)]
     opener_at = {k * CHAPTER_SIZE: level_id for k, level_id in enumerate(openers)}
     free = [n for n in range(len(ids)) if n not in opener_at]
-    dealt = [apart(members, kinds, scores, kinds[opener] if opener is not None else None)
-             for (_, opener), members in zip(sizes, dealt_chapters(others, kinds, sizes))]
+    dealt, opened_with = [], None
+    for (_, opener), members in zip(sizes, dealt_chapters(others, kinds, sizes)):
+        if opener is None:
+            dealt.append(apart(members, kinds, scores, None, opened_with))
+            opened_with = kinds[dealt[-1][0]]
+        else:
+            dealt.append(apart(members, kinds, scores, kinds[opener]))
+            opened_with = kinds[opener]
     others = [i for members in dealt for i in members]
 
     def order():

@@ -156,6 +156,13 @@ class LookAlike(unittest.TestCase):
 
 
 class Numbering(unittest.TestCase):
+    def test_tap_levels_of_one_archetype_do_not_open_chapters_one_after_another(self):
+        # Three chapters; the three easiest tap levels are lids, lids and a ferry.
+        scores = {i: round(2.0 + 0.1 * i, 1) for i in range(1, 31)}
+        kinds = {**{i: f"k{i}" for i in range(1, 31)}, 1: "lids", 2: "lids", 3: "ferry"}
+        order = numbered_order(list(range(1, 31)), scores, {1, 2, 3}, [], kinds)
+        self.assertEqual([order[0], order[10], order[20]], [1, 3, 2])
+
     def test_tap_levels_open_chapters_the_rest_rise_and_a_close_level_comes_forward_after_a_hard_one(self):
         # Two chapters: levels 1 and 2 are won by a tap, 3 to 20 rise from 3.0 by a tenth; the
         # level before them scores 4.6, so one of the first five must score at least 3.6.
@@ -167,12 +174,14 @@ class Numbering(unittest.TestCase):
 
     def test_archetypes_spread_over_chapters_and_a_crowded_one_starts_early(self):
         # Two chapters rising by a tenth: the four easiest are covers, the next four nets, and the
-        # four hardest ropes, which the last chapter alone could not hold two of each.
+        # four hardest ropes, which the last chapter alone could not hold two of each. The first
+        # chapter opens with a cover, so the second opens with a net.
         scores = {i: round(3.0 + 0.1 * i, 1) for i in range(1, 21)}
         kinds = {**{i: "cover" for i in range(1, 5)}, **{i: "net" for i in range(5, 9)},
                  **dict(zip(range(9, 17), "cdefghij")), **{i: "rope" for i in range(17, 21)}}
         order = numbered_order(list(range(1, 21)), scores, set(), [], kinds)
-        self.assertEqual(order, [1, 5, 2, 6, 9, 10, 11, 18, 12, 17, 3, 7, 4, 8, 13, 14, 15, 20, 16, 19])
+        self.assertEqual(order, [1, 5, 2, 6, 9, 10, 11, 18, 12, 17, 7, 3, 8, 4, 13, 14, 15, 20, 16, 19])
+        self.assertNotEqual(kinds[order[0]], kinds[order[10]])
         for chapter in (order[:10], order[10:]):
             self.assertLessEqual(max(Counter(kinds[i] for i in chapter).values()), 2)
         self.assertEqual([a for a, b in zip(order, order[1:]) if kinds[a] == kinds[b]], [])
