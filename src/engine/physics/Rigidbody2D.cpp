@@ -3,9 +3,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -16,6 +18,27 @@ using namespace b2convert;
 
 namespace {
 constexpr float kMinMass = 1.0e-4f;
+
+// Whether Box2D can weigh the body from its fixtures (b2Body::ResetMassData, whose sums are done
+// again here in the same order): a finite mass and centre, and an inertia that stays positive
+// once moved to the centre of mass. A collider far too big, or far from its body, breaks that, and
+// Box2D would stop the process on it.
+bool CanWeigh(const b2Body& body) {
+    float mass = 0.0f;
+    float inertia = 0.0f;
+    b2Vec2 centre = b2Vec2_zero;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetDensity() == 0.0f) continue;
+        b2MassData part;
+        f->GetMassData(&part);
+        mass += part.mass;
+        centre += part.mass * part.center;
+        inertia += part.I;
+    }
+    if (mass > 0.0f) centre *= 1.0f / mass;
+    if (!std::isfinite(mass) || !std::isfinite(inertia) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return false;
+    return !(inertia > 0.0f) || body.IsFixedRotation() || inertia - mass * b2Dot(centre, centre) > 0.0f;
+}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -39,6 +62,13 @@ void Rigidbody2D::KeepState() {
 void Rigidbody2D::ApplyMass() {
     massDirty_ = false;
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (!CanWeigh(*body_)) {
+        Log::Warning("The colliders of '{0}' are too large or too far from its body to weigh: it gets a mass of {1} that does not turn",
+                     gameObject().name, useAutoMass_ ? 1.0f : std::max(mass_, kMinMass));
+        b2MassData plain{useAutoMass_ ? 1.0f : std::max(mass_, kMinMass), b2Vec2_zero, 0.0f};
+        body_->SetMassData(&plain);
+        return;
+    }
     body_->ResetMassData();
     if (useAutoMass_) return;
     mass_ = std::max(mass_, kMinMass);
@@ -55,6 +85,9 @@ void Rigidbody2D::ApplyMass() {
         data.I = 0.0f;
     }
     data.mass = mass_;
+    // Box2D takes the inertia about the body's origin and stops the process unless it exceeds what
+    // the centre's offset alone gives; rounding can eat a thin body's own share far from its origin.
+    if (!(data.I - mass_ * centreSq > 0.0f)) data.I = 0.0f;
     body_->SetMassData(&data);
 }
 
