@@ -426,7 +426,8 @@ def docs(entries):
              "from the share of random lines that win and the strokes needed). The generated levels",
              "of each range are numbered by difficulty across the range: a level that a well-timed tap wins",
              "opens a chapter while such levels last, the others follow easiest first, dealt so that no chapter has one",
-             "archetype more than twice or twice running, and where one would stand more than a",
+             "archetype more than twice or twice running or opens with the archetype the chapter before",
+             "opened with, and where one would stand more than a",
              "point harder than the five after it, a later level close to it comes forward. Chapter n opens",
              "at the stars the catalogue gives it.", ""]
     catalogue = json.loads((ASSETS / "Config" / "all_levels.json").read_text(encoding="utf-8"))
