@@ -942,8 +942,7 @@ def gravity_bridge_up(rng):
     cx = min(max(zx + rng.uniform(-1.2, 1.2), -1.0), 3.8)
     ceiling = rng.uniform(4.6, 5.0)
     pieces = [wall((-3.7, top + 1.7), (3.0, 0.3), -rng.uniform(12, 20)), ball((-4.7, top + 2.35)),
-              wall(((edge - 5.2) / 2, (top - 5.2) / 2), (edge + 5.2, top + 5.2)),
-              wall(((far + 5.2) / 2, (top - 5.2) / 2), (5.2 - far, top + 5.2)), danger((edge + gap / 2, -4.6), (gap, 0.6)),
+              pillar(-5.2, edge, top, -5.2), pillar(far, 5.2, top, -5.2), danger((edge + gap / 2, -4.6), (gap, 0.6)),
               piece("GravityZone", at=[r2(zx), r2(top + 0.9)], size=[r2(zw), 1.4], gravityScale=-1),
               wall((cx, ceiling), (2.6, 0.3)), wall((cx - 1.15, ceiling - 0.7), (0.3, 1.1)), wall((cx + 1.15, ceiling - 0.7), (0.3, 1.1)),
               goal((cx, ceiling - 0.6))]
@@ -1138,8 +1137,7 @@ def net_step_bridge(rng):
     far = top + step
     low = min(top, far)
     pieces = [wall((left - 1.6, top + 1.5), (2.6, 0.3), -rng.uniform(10, 16)), ball((left - 2.6, top + 2.1)),
-              wall(((left - 5.2) / 2, (top - 5.2) / 2), (left + 5.2, top + 5.2)),
-              wall(((right + 5.2) / 2, (far - 5.2) / 2), (5.2 - right, far + 5.2)),
+              pillar(-5.2, left, top, -5.2), pillar(right, 5.2, far, -5.2),
               danger(((left + right) / 2, -4.6), (gap, 0.6)), goal((rng.uniform(right + 0.6, min(right + 2.0, 4.6)), far + 0.4))]
     nets = 2 if gap > 3.3 and rng.random() < 0.6 else 1
     span = (gap - 0.8) / nets
@@ -1164,8 +1162,7 @@ def netted_steps(rng, pits, lean=False):
     room = 3.9 - edge - sum(widths)
     gaps = [g * min(1.0, room / sum(gaps)) for g in gaps]
     leaning = rng.randrange(pits) if lean or (pits > 2 and rng.random() < 0.6) else None
-    pieces = [wall((-4.6, top + 1.6), (1.4, 0.3), -12), ball((-4.95, top + 2.1)),
-              wall(((edge - 5.2) / 2, (top - 5.2) / 2), (edge + 5.2, top + 5.2))]
+    pieces = [wall((-4.6, top + 1.6), (1.4, 0.3), -12), ball((-4.95, top + 2.1)), pillar(-5.2, edge, top, -5.2)]
     pits_at = []
     for n in range(pits):
         gap = gaps[n]
@@ -1194,8 +1191,7 @@ def netted_steps(rng, pits, lean=False):
         near, height, width = rng.uniform(-1.0, 1.0), rng.uniform(2.6, 3.6), rng.uniform(2.0, 3.6)
         over, gap = min(pits_at, key=lambda p: abs(p[0] - near))
         pieces.append(danger((over, height), (min(width, gap), 0.3)))
-    pieces += [wall(((edge + 5.2) / 2, (top - 5.2) / 2), (5.2 - edge, top + 5.2)),
-               goal((rng.uniform(edge + 0.5, min(edge + 1.3, 4.6)), top + 0.4))]
+    pieces += [pillar(edge, 5.2, top, -5.2), goal((rng.uniform(edge + 0.5, min(edge + 1.3, 4.6)), top + 0.4))]
     return pieces, {}
 
 
