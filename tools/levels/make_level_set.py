@@ -169,10 +169,9 @@ def apart(members, kinds, scores, before, first_not=None):
     is not of the archetype `first_not` (the one the chapter before opened with) while another
     can take its place."""
     order = sorted(members, key=lambda i: (scores[i], i))
-    if not order:
-        return order
-    other = next((n for n, i in enumerate(order) if kinds[i] != first_not), 0) if first_not is not None else 0
-    order.insert(0, order.pop(other))
+    if first_not is not None:
+        other = next((n for n, i in enumerate(order) if kinds[i] != first_not), 0)
+        order.insert(0, order.pop(other))
 
     def kind_at(n):
         return kinds[order[n]] if n >= 0 else before

@@ -63,9 +63,9 @@ void Rigidbody2D::ApplyMass() {
     massDirty_ = false;
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
     if (!CanWeigh(*body_)) {
-        Log::Warning("The colliders of '{0}' are too large or too far from its body to weigh: it gets a mass of {1} that does not turn",
-                     gameObject().name, useAutoMass_ ? 1.0f : std::max(mass_, kMinMass));
         b2MassData plain{useAutoMass_ ? 1.0f : std::max(mass_, kMinMass), b2Vec2_zero, 0.0f};
+        Log::Warning("The colliders of '{0}' are too large or too far from its body to weigh: it gets a mass of {1} that does not turn",
+                     gameObject().name, plain.mass);
         body_->SetMassData(&plain);
         return;
     }
